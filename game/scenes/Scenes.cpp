@@ -1,0 +1,10 @@
+#include "game/scenes/Scenes.h"
+
+#include "engine/core/Scene.h"
+#include "game/scenes/StartupScene.h"
+
+namespace swarmfire {
+
+void RegisterScenes() { engine::SceneRegistry::Register("Startup", 0, BuildStartupScene); }
+
+}  // namespace swarmfire
