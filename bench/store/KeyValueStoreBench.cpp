@@ -232,7 +232,7 @@ void PrintSummary() {
   const double shell = Median(summary.shellCommitUs);
   const double mean = Median(summary.writeMeanUs);
   const double median = Median(summary.writeMedianUs);
-  std::printf("\nSaved data, median over %zu repetitions (minimum in brackets):\n", summary.writeMeanUs.size());
+  std::printf("\nSaved data, median over %zu repetitions:\n", summary.writeMeanUs.size());
   std::printf("  store write        median %.1f us, p99 %.1f us, mean %.1f us (min mean %.1f)\n", median,
               Median(summary.writeP99Us), mean, Min(summary.writeMeanUs));
   std::printf("  sqlite3 shell      %.1f us per commit (min %.1f)\n", shell, Min(summary.shellCommitUs));
@@ -244,7 +244,7 @@ void PrintSummary() {
 }
 
 benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* bench) {
-  return bench->Repetitions(kRepetitions)->ComputeStatistics("min", Min);
+  return bench->Repetitions(kRepetitions)->ComputeStatistics("min", Min)->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(StoreWrite)->Name("store/write_int")->Iterations(kWritesPerRepetition)->Unit(benchmark::kMicrosecond)

@@ -22,16 +22,97 @@ std::string JoinPaths(const std::vector<std::filesystem::path>& paths) {
   return text;
 }
 
+// Reads what a directory we cannot write holds; the session then runs in memory.
+StoreDatabase::Opened ReadUnwritableDirectory(const StoreFiles& files, const std::string& reason) {
+  StoreDatabase::Opened opened = StoreDatabase::OpenReadOnly(files.Database());
+  const std::string dir = files.Directory().string();
+  if (opened.outcome == StoreDatabase::Outcome::ReadOnly) {
+    spdlog::warn("saved data: data directory {} is read-only ({}); {}; {} saved values were read", dir, reason,
+                 kNotKept, opened.rows.size());
+  } else {
+    spdlog::warn("saved data: data directory {} is read-only ({}); {}; {} could not be read ({})", dir, reason,
+                 kNotKept, files.Database().string(), opened.detail);
+  }
+  opened.database.reset();
+  return opened;
+}
+
+// SQLite would quietly drop a log with a bad header; keep it for inspection instead.
+bool SetDamagedWalAside(const StoreFiles& files) {
+  if (!files.HasDamagedWal()) return true;
+  std::string error;
+  const auto moved = files.MoveAside({files.Wal(), files.SharedMemory()}, error);
+  if (!error.empty()) {
+    spdlog::error("saved data: write-ahead log {} is damaged and could not be moved aside ({}); {}",
+                  files.Wal().string(), error, kNotKept);
+    return false;
+  }
+  spdlog::error("saved data: write-ahead log {} is damaged (bad header); moved it to {}; the database is kept",
+                files.Wal().string(), JoinPaths(moved));
+  return true;
+}
+
+// Opens the database; a damaged one is moved aside with its own log and index, and replaced.
+StoreDatabase::Opened OpenReplacingDamaged(const StoreFiles& files) {
+  // The log and index files that a failed attempt creates are its own; only older ones are kept.
+  std::error_code ec;
+  std::vector<std::filesystem::path> damaged = {files.Database()};
+  std::vector<std::filesystem::path> created;
+  for (const auto& sibling : {files.Wal(), files.SharedMemory()}) {
+    (std::filesystem::exists(sibling, ec) ? damaged : created).push_back(sibling);
+  }
+  StoreDatabase::Opened opened = StoreDatabase::Open(files.Database());
+  if (opened.outcome != StoreDatabase::Outcome::Damaged) return opened;
+
+  std::string error;
+  const auto moved = files.MoveAside(damaged, error);
+  for (const auto& own : created) std::filesystem::remove(own, ec);
+  if (!error.empty()) {
+    opened.outcome = StoreDatabase::Outcome::Unavailable;
+    opened.detail += ", and it could not be moved aside: " + error;
+    return opened;
+  }
+  spdlog::error("saved data: {} is damaged ({}); moved it to {} and started a fresh store",
+                files.Database().string(), opened.detail, JoinPaths(moved));
+  return StoreDatabase::Open(files.Database());
+}
+
+KeyValueStore::Backing Report(const StoreFiles& files, const StoreDatabase::Opened& opened) {
+  const std::string file = files.Database().string();
+  switch (opened.outcome) {
+    case StoreDatabase::Outcome::Ready:
+      spdlog::info("saved data: {} ({} keys)", file, opened.rows.size());
+      return KeyValueStore::Backing::File;
+    case StoreDatabase::Outcome::ReadOnly:
+      if (opened.version > StoreDatabase::kSchemaVersion) {
+        spdlog::warn(
+            "saved data: {} has schema version {}, newer than this build knows ({}); opened read-only, "
+            "changes will not be kept",
+            file, opened.version, StoreDatabase::kSchemaVersion);
+      } else {
+        spdlog::warn("saved data: {} cannot be written; opened read-only, changes will not be kept", file);
+      }
+      return KeyValueStore::Backing::ReadOnly;
+    case StoreDatabase::Outcome::Damaged:
+    case StoreDatabase::Outcome::Unavailable:
+      break;
+  }
+  spdlog::error("saved data: cannot open {} ({}); the file is left as it is; {}", file, opened.detail, kNotKept);
+  return KeyValueStore::Backing::Memory;
+}
+
 }  // namespace
 
-KeyValueStore::KeyValueStore(Backing backing, std::unique_ptr<StoreDatabase> database)
-    : backing_(backing), database_(std::move(database)) {}
+KeyValueStore::KeyValueStore(Backing backing, std::unique_ptr<StoreDatabase> database, Rows rows)
+    : backing_(backing), database_(std::move(database)) {
+  for (auto& [key, value] : rows) values_.insert_or_assign(std::move(key), std::move(value));
+}
 
 KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
 KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
 KeyValueStore::~KeyValueStore() = default;
 
-KeyValueStore KeyValueStore::InMemory() { return KeyValueStore(Backing::Memory, nullptr); }
+KeyValueStore KeyValueStore::InMemory() { return KeyValueStore(Backing::Memory, nullptr, {}); }
 
 KeyValueStore KeyValueStore::Open(const std::filesystem::path& dataDir) {
   if (dataDir.empty()) {
@@ -41,89 +122,19 @@ KeyValueStore KeyValueStore::Open(const std::filesystem::path& dataDir) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) {
-    spdlog::warn("saved data: cannot create data directory {} ({}); {}", dataDir.string(), ec.message(),
-                 kNotKept);
+    spdlog::warn("saved data: cannot create data directory {} ({}); {}", dataDir.string(), ec.message(), kNotKept);
     return InMemory();
   }
-
   const StoreFiles files(dataDir);
-  StoreDatabase::Opened opened;
   if (access(dataDir.c_str(), W_OK | X_OK) != 0) {
     const std::string reason = std::strerror(errno);
-    opened = StoreDatabase::OpenReadOnly(files.Database());
-    if (opened.outcome == StoreDatabase::Outcome::ReadOnly) {
-      spdlog::warn("saved data: data directory {} is read-only ({}); {}; {} saved values were read", dataDir.string(),
-                   reason, kNotKept, opened.rows.size());
-    } else {
-      spdlog::warn("saved data: data directory {} is read-only ({}); {}; {} could not be read ({})",
-                   dataDir.string(), reason, kNotKept, files.Database().string(), opened.detail);
-    }
-    KeyValueStore store(Backing::Memory, nullptr);
-    for (auto& [key, value] : opened.rows) store.values_.insert_or_assign(std::move(key), std::move(value));
-    return store;
+    return KeyValueStore(Backing::Memory, nullptr, std::move(ReadUnwritableDirectory(files, reason).rows));
   }
+  if (!SetDamagedWalAside(files)) return InMemory();
 
-  if (files.HasDamagedWal()) {
-    std::string error;
-    const auto moved = files.MoveAside({files.Wal(), files.SharedMemory()}, error);
-    if (!error.empty()) {
-      spdlog::error("saved data: write-ahead log {} is damaged and could not be moved aside ({}); {}",
-                    files.Wal().string(), error, kNotKept);
-      return InMemory();
-    }
-    spdlog::error("saved data: write-ahead log {} is damaged (bad header); moved it to {}; the database is kept",
-                  files.Wal().string(), JoinPaths(moved));
-  }
-
-  // The log and index files that a failed attempt creates are its own; only older ones are kept.
-  std::vector<std::filesystem::path> siblings;
-  std::vector<std::filesystem::path> created;
-  for (const auto& sibling : {files.Wal(), files.SharedMemory()}) {
-    (std::filesystem::exists(sibling, ec) ? siblings : created).push_back(sibling);
-  }
-  opened = StoreDatabase::Open(files.Database());
-  if (opened.outcome == StoreDatabase::Outcome::Damaged) {
-    std::string error;
-    siblings.insert(siblings.begin(), files.Database());
-    const auto moved = files.MoveAside(siblings, error);
-    for (const auto& own : created) std::filesystem::remove(own, ec);
-    if (!error.empty()) {
-      spdlog::error("saved data: {} is damaged ({}) and could not be moved aside ({}); {}",
-                    files.Database().string(), opened.detail, error, kNotKept);
-      return InMemory();
-    }
-    spdlog::error("saved data: {} is damaged ({}); moved it to {} and started a fresh store",
-                  files.Database().string(), opened.detail, JoinPaths(moved));
-    opened = StoreDatabase::Open(files.Database());
-  }
-
-  Backing backing = Backing::Memory;
-  switch (opened.outcome) {
-    case StoreDatabase::Outcome::Ready:
-      backing = Backing::File;
-      spdlog::info("saved data: {} ({} keys)", files.Database().string(), opened.rows.size());
-      break;
-    case StoreDatabase::Outcome::ReadOnly:
-      backing = Backing::ReadOnly;
-      if (opened.version > StoreDatabase::kSchemaVersion) {
-        spdlog::warn(
-            "saved data: {} has schema version {}, newer than this build knows ({}); opened read-only, "
-            "changes will not be kept",
-            files.Database().string(), opened.version, StoreDatabase::kSchemaVersion);
-      } else {
-        spdlog::warn("saved data: {} cannot be written; opened read-only, changes will not be kept",
-                     files.Database().string());
-      }
-      break;
-    case StoreDatabase::Outcome::Damaged:
-    case StoreDatabase::Outcome::Unavailable:
-      spdlog::error("saved data: cannot open {} ({}); the file is left as it is; {}", files.Database().string(),
-                    opened.detail, kNotKept);
-      break;
-  }
-  KeyValueStore store(backing, std::move(opened.database));
-  for (auto& [key, value] : opened.rows) store.values_.insert_or_assign(std::move(key), std::move(value));
-  return store;
+  StoreDatabase::Opened opened = OpenReplacingDamaged(files);
+  const Backing backing = Report(files, opened);
+  return KeyValueStore(backing, std::move(opened.database), std::move(opened.rows));
 }
 
 const StoredValue* KeyValueStore::Find(std::string_view key) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/store/StoredValue.h"
@@ -71,7 +72,9 @@ class KeyValueStore {
   };
   using Values = std::unordered_map<std::string, StoredValue, KeyHash, std::equal_to<>>;
 
-  KeyValueStore(Backing backing, std::unique_ptr<StoreDatabase> database);
+  using Rows = std::vector<std::pair<std::string, StoredValue>>;
+
+  KeyValueStore(Backing backing, std::unique_ptr<StoreDatabase> database, Rows rows);
   const StoredValue* Find(std::string_view key) const;
 
   Backing backing_;

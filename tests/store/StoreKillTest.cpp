@@ -61,18 +61,21 @@ TEST(StoreKillTest, EveryReportedWriteSurvivesSigkill) {
       WriteUntilKilled(dir.Path(), cycle, pipeFds[1]);
     }
     close(pipeFds[1]);
+    std::int32_t step = 0;
+    std::int32_t lastReported = -1;
+    auto record = [&] {
+      confirmed[KeyFor(cycle, step)] = ValueFor(cycle, step);
+      lastReported = step;
+    };
+    // Most kills land among the writes, timed from the first one (opening is slow under
+    // sanitizers); the others are timed from the start and may hit the open.
+    if (cycle % 5 != 0 && read(pipeFds[0], &step, sizeof step) == sizeof step) record();
     std::this_thread::sleep_for(std::chrono::microseconds(random() % kMaxKillDelayUs));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in cycle " << cycle;
-
-    std::int32_t step = 0;
-    std::int32_t lastReported = -1;
-    while (read(pipeFds[0], &step, sizeof step) == sizeof step) {
-      confirmed[KeyFor(cycle, step)] = ValueFor(cycle, step);
-      lastReported = step;
-    }
+    while (read(pipeFds[0], &step, sizeof step) == sizeof step) record();
     close(pipeFds[0]);
     if (lastReported >= 0) ++killedWhileWriting;
 
@@ -95,8 +98,7 @@ TEST(StoreKillTest, EveryReportedWriteSurvivesSigkill) {
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
     EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
   }
-  // Most kills must land mid-write, or the test proves little.
-  EXPECT_GT(killedWhileWriting, kCycles / 2);
+  EXPECT_GE(killedWhileWriting, kCycles * 4 / 5);
 }
 
 }  // namespace
