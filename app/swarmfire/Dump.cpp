@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
+#include "engine/store/SavedData.h"
 
 namespace swarmfire {
 
@@ -28,7 +29,11 @@ nlohmann::json BuildDump(engine::World& world) {
   for (auto& [name, value] : engine::RunState::Snapshot()) statics[name] = ToJson(value);
   dump["statics"] = statics;
 
-  dump["prefs"] = nlohmann::json::object();
+  nlohmann::json prefs = nlohmann::json::object();
+  for (const auto& entry : engine::SavedData::Entries())
+    prefs[entry.key] = {{"type", engine::TypeName(entry.value)},
+                        {"value", std::visit([](const auto& v) { return nlohmann::json(v); }, entry.value)}};
+  dump["prefs"] = prefs;
 
   std::map<std::string, int> tags;
   nlohmann::json objects = nlohmann::json::object();

@@ -2,6 +2,7 @@
 
 #include "app/swarmfire/Options.h"
 #include "app/swarmfire/Runner.h"
+#include "app/swarmfire/SavedDataSetup.h"
 #include "app/swarmfire/Script.h"
 #include "engine/core/Log.h"
 #include "game/scenes/Scenes.h"
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "swarmfire: script %s: %s\n", options.script.c_str(), script.error.c_str());
       return 2;
     }
+  }
+  if (std::string error = swarmfire::OpenSavedData(options); !error.empty()) {
+    std::fprintf(stderr, "swarmfire: %s\n", error.c_str());
+    return 2;
   }
   swarmfire::RegisterScenes();
   swarmfire::Runner runner(options, std::move(script.steps));

@@ -89,5 +89,23 @@ TEST(RunnerTest, ProgramRefusesABadScriptBeforeTheRunAndDumpsAtExit) {
   EXPECT_EQ(code, 2);
 }
 
+TEST(RunnerTest, PrefsAreWrittenBeforeTheSceneAndABadOneWritesNothing) {
+  std::string dir = ::testing::TempDir() + "prefs-data";
+  std::string dump = ::testing::TempDir() + "prefs-dump.json";
+  int code = 0;
+  RunProgram("--headless --seconds 0.1 --data-dir " + dir + " --pref Moedas=int:5 --pref name=string:Ana", code);
+  ASSERT_EQ(code, 0);
+  std::string output =
+      RunProgram("--headless --seconds 0.1 --data-dir " + dir + " --pref Moedas=int:9 --pref speed=int:5.0", code);
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(output.find("5.0"), std::string::npos) << output;
+  RunProgram("--headless --seconds 0.1 --data-dir " + dir + " --dump " + dump, code);
+  auto prefs = nlohmann::json::parse(std::ifstream(dump))["prefs"];
+  EXPECT_EQ(prefs["Moedas"]["value"], 5);
+  EXPECT_EQ(prefs["Moedas"]["type"], "int");
+  EXPECT_EQ(prefs["name"]["value"], "Ana");
+  EXPECT_FALSE(prefs.contains("speed"));
+}
+
 }  // namespace
 }  // namespace swarmfire
