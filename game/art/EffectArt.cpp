@@ -28,12 +28,16 @@ Image DrawExplosion(int size, int frame) {
   Image image(size, size);
   const Frame f(image);
   // Shock ring expands and thins.
-  image.StrokeCircle(f.At(0, 0), f.Len(0.2f + 0.65f * t), f.Len(0.12f * fade + 0.01f), Alpha(Light(kOrange, 0.4f), fade));
-  // Fireball swells early, then burns down from white to red.
+  image.StrokeCircle(f.At(0, 0), f.Len(0.2f + 0.65f * t), f.Len(0.1f * fade + 0.015f), Alpha(Light(kYellow, 0.3f), fade),
+                     Image::Blend::Add);
+  // Fireball swells early, then burns down from white-hot yellow to deep red.
   const float core = 0.55f * std::sin(std::min(1.0f, t * 1.6f) * kPi * 0.5f + 0.2f) * (1.0f - 0.6f * t);
-  image.RadialGlow(f.At(0, 0), f.Len(core * 1.6f), Alpha(Mix(kYellow, kRed, t), fade), Image::Blend::Over);
-  image.FillCircle(f.At(0, 0), f.Len(core), Alpha(Mix(kYellow, kRed, t), std::min(1.0f, fade * 1.5f)));
-  image.FillCircle(f.At(0, 0), f.Len(core * 0.55f * fade), Alpha(kWhite, fade));
+  const Rgba outer = Mix(kOrange, Rgba{200, 20, 60, 255}, t);
+  const Rgba inner = Mix(kYellow, kOrange, t);
+  image.RadialGlow(f.At(0, 0), f.Len(core * 1.7f), Alpha(outer, fade), Image::Blend::Over);
+  image.FillCircle(f.At(0, 0), f.Len(core), Alpha(outer, std::min(1.0f, fade * 1.4f)));
+  image.FillCircle(f.At(0, 0), f.Len(core * 0.7f), Alpha(inner, std::min(1.0f, fade * 1.4f)));
+  image.FillCircle(f.At(0, 0), f.Len(core * 0.4f * fade), Alpha(kWhite, fade));
   // Debris streaks fly outwards along fixed directions.
   for (int i = 0; i < kDebris; ++i) {
     const float a = 2.0f * kPi * (static_cast<float>(i) + shapes::Jitter(7, i)) / kDebris;
@@ -41,7 +45,7 @@ Image DrawExplosion(int size, int frame) {
     const float head = 0.15f + speed * t;
     const float tail = std::max(0.1f, head - 0.22f * fade);
     image.DrawLine(f.At(std::cos(a) * tail, std::sin(a) * tail), f.At(std::cos(a) * head, std::sin(a) * head),
-                   f.Len(0.05f * fade + 0.01f), Alpha(Light(kYellow, 0.5f), fade));
+                   f.Len(0.05f * fade + 0.015f), Alpha(Light(kYellow, 0.4f), fade), Image::Blend::Add);
   }
   image.AddGlow(f.Len(0.15f), 1.0f);
   return image;

@@ -54,11 +54,8 @@ void Icon(Image& image, const Frame& f, std::string_view kind) {
       image.DrawLine(f.At(-0.55f, y), f.At(-0.2f, y), f.Len(0.07f), kWhite);
     }
   } else if (kind == "FireBall") {
-    for (int i = 0; i < 3; ++i) {
-      const float off = -0.12f + 0.12f * static_cast<float>(i);
-      image.DrawLine(f.At(0.05f + off, 0.05f - off), f.At(-0.45f + off, 0.55f - off), f.Len(0.1f), Alpha(kRed, 0.9f));
-    }
-    image.FillCircle(f.At(0.12f, -0.1f), f.Len(0.3f), kOrange);
+    image.FillPolygon(shapes::Comet(f, 0.12f, -0.1f, 0.32f, -0.55f, 0.58f), kRed);
+    image.FillPolygon(shapes::Comet(f, 0.14f, -0.12f, 0.24f, -0.3f, 0.36f), kOrange);
     image.FillCircle(f.At(0.15f, -0.13f), f.Len(0.19f), kYellow);
     image.FillCircle(f.At(0.18f, -0.16f), f.Len(0.08f), kWhite);
   } else if (kind == "Granada") {

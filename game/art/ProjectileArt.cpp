@@ -73,16 +73,13 @@ Image DrawBullet(int width, int height, int level) {
 Image DrawFireBall(int size) {
   Image image(size, size);
   const Frame f(image);
-  // Flame tongues trail downwards, away from the direction of flight.
-  for (int i = 0; i < 5; ++i) {
-    const float x = -0.3f + 0.15f * static_cast<float>(i);
-    const float len = 0.55f + 0.3f * shapes::Jitter(5, i);
-    image.DrawLine(f.At(x * 0.6f, 0.0f), f.At(x, len), f.Len(0.16f), Alpha(kRed, 0.8f));
-    image.DrawLine(f.At(x * 0.6f, 0.0f), f.At(x * 0.9f, len * 0.8f), f.Len(0.07f), Alpha(kOrange, 0.9f));
-  }
-  image.FillCircle(f.At(0, -0.15f), f.Len(0.42f), kOrange);
-  image.FillCircle(f.At(0, -0.2f), f.Len(0.3f), kYellow);
-  image.FillCircle(f.At(0, -0.25f), f.Len(0.15f), kWhite);
+  // The flame trails downwards, away from the direction of flight.
+  image.FillPolygon(shapes::Comet(f, -0.12f, -0.1f, 0.3f, -0.4f, 0.7f), kRed);
+  image.FillPolygon(shapes::Comet(f, 0.12f, -0.1f, 0.3f, 0.4f, 0.7f), kRed);
+  image.FillPolygon(shapes::Comet(f, 0, -0.2f, 0.45f, 0, 0.88f), kRed);
+  image.FillPolygon(shapes::Comet(f, 0, -0.22f, 0.34f, 0, 0.5f), kOrange);
+  image.FillCircle(f.At(0, -0.24f), f.Len(0.26f), kYellow);
+  image.FillCircle(f.At(0, -0.28f), f.Len(0.13f), kWhite);
   image.AddGlow(f.Len(0.2f), 1.3f);
   return image;
 }

@@ -51,6 +51,17 @@ Points Bolt(const Frame& f, float x, float y, float size) {
   return Place(f, units, x, y, size);
 }
 
+Points Comet(const Frame& f, float x, float y, float radius, float tipX, float tipY) {
+  const float away = std::atan2(y - tipY, x - tipX);
+  Points out{f.At(tipX, tipY)};
+  constexpr int kSteps = 20;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float a = away - kPi * 0.5f + kPi * static_cast<float>(i) / kSteps;
+    out.push_back(f.At(x + std::cos(a) * radius, y + std::sin(a) * radius));
+  }
+  return out;
+}
+
 float Jitter(std::uint32_t seed, int index) {
   std::uint32_t h = seed * 0x9E3779B1u + static_cast<std::uint32_t>(index) * 0x85EBCA77u;
   h ^= h >> 15;

@@ -20,6 +20,8 @@ Points Star(const Frame& f, float x, float y, float outer, float inner, int poin
 Points Place(const Frame& f, const Points& units, float x, float y, float scale);
 Points Heart(const Frame& f, float x, float y, float size);
 Points Bolt(const Frame& f, float x, float y, float size);
+// A teardrop: round head of `radius` at (x, y) drawn out to a point at (tipX, tipY).
+Points Comet(const Frame& f, float x, float y, float radius, float tipX, float tipY);
 // A deterministic value in 0..1 from a seed and an index.
 float Jitter(std::uint32_t seed, int index);
 

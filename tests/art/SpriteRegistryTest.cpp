@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -121,7 +122,13 @@ INSTANTIATE_TEST_SUITE_P(Families, SpriteFamily,
                          ::testing::Values(Family{"bullet_", art::kBulletLevels, 0.04},
                                            Family{"ship_skin_", art::kShipSkinCount, 0.04},
                                            Family{"explosion_", art::kExplosionFrames, 0.02},
-                                           Family{"trail_", art::kTrailCount, 0.04}));
+                                           Family{"trail_", art::kTrailCount, 0.04}),
+                         [](const auto& info) {
+                           std::string name = info.param.prefix;
+                           name.pop_back();  // the trailing '_'
+                           name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+                           return name;
+                         });
 
 TEST(SpriteRegistry, PickupIconsDifferFromEachOther) {
   for (std::size_t a = 0; a < art::kPickupKinds.size(); ++a) {
