@@ -223,12 +223,8 @@ class Sequencer {
   void Pad() {
     for (int bar = 0; bar < song_.bars; ++bar) {
       const int chord = song_.chords[static_cast<std::size_t>(bar) % song_.chords.size()];
-      for (int third = 0; third < 3; ++third) {
-        Instrument voice = song_.padVoice;
-        voice.pan = -0.5f + 0.5f * static_cast<float>(third);
-        voices::Note(bus_, voice, FrameOf(bar * kStepsPerBar), kStepsPerBar * stepSeconds_ * 0.85f,
-                     Pitch(song_, chord + 2 * third, 0));
-      }
+      const float triad[] = {Pitch(song_, chord, 0), Pitch(song_, chord + 2, 0), Pitch(song_, chord + 4, 0)};
+      voices::Chord(bus_, song_.padVoice, FrameOf(bar * kStepsPerBar), kStepsPerBar * stepSeconds_ * 0.85f, triad);
     }
   }
 

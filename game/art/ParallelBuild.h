@@ -4,22 +4,26 @@
 #include <atomic>
 #include <cstddef>
 #include <exception>
+#include <span>
 #include <thread>
 #include <vector>
 
 namespace art {
 
-// Fills results[i] = make(i) for every i, on up to `threads` threads. Each item is made on
-// its own, so the results are the same whatever the thread count. The first exception
-// thrown by `make` is rethrown here once every thread has stopped.
+// Fills results[i] = make(i) for every i, on up to `threads` threads, starting items in the
+// order given (all of 0 .. count − 1; empty means ascending). Putting the slowest items first
+// keeps one late long item from holding up the rest. Each item is made on its own, so the
+// results are the same whatever the thread count and order. The first exception thrown by
+// `make` is rethrown here once every thread has stopped.
 template <typename Result, typename Make>
-std::vector<Result> BuildInParallel(std::size_t count, unsigned threads, Make make) {
+std::vector<Result> BuildInParallel(std::size_t count, unsigned threads, Make make, std::span<const std::size_t> order = {}) {
   std::vector<Result> results(count);
   std::atomic<std::size_t> next{0};
   std::exception_ptr failure;
   std::atomic<bool> failed{false};
   const auto work = [&] {
-    for (std::size_t i = next++; i < count && !failed; i = next++) {
+    for (std::size_t k = next++; k < count && !failed; k = next++) {
+      const std::size_t i = order.empty() ? k : order[k];
       try {
         results[i] = make(i);
       } catch (...) {

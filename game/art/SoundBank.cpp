@@ -1,6 +1,8 @@
 #include "game/art/SoundBank.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 #include "engine/audio/MixBuffer.h"
@@ -26,8 +28,14 @@ engine::PcmClip Synthesise(const SoundRecipe& recipe) {
 
 SoundBank SoundBank::Build(unsigned threads) {
   const auto& recipes = SoundRecipes();
+  // Longest sounds first: the music loops take far longer than any effect.
+  std::vector<std::size_t> order(recipes.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&recipes](std::size_t a, std::size_t b) {
+    return recipes[a].seconds * static_cast<float>(recipes[a].channels) > recipes[b].seconds * static_cast<float>(recipes[b].channels);
+  });
   std::vector<engine::PcmClip> clips = BuildInParallel<engine::PcmClip>(
-      recipes.size(), threads, [&recipes](std::size_t i) { return Synthesise(recipes[i]); });
+      recipes.size(), threads, [&recipes](std::size_t i) { return Synthesise(recipes[i]); }, order);
   SoundBank bank;
   for (std::size_t i = 0; i < recipes.size(); ++i) {
     bank.names_.push_back(recipes[i].name);
