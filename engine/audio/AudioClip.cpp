@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/audio/PcmClip.h"
+
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<int16_t> samples)
@@ -15,6 +17,12 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int sampleRate,
                                              std::vector<int16_t> samples) {
   return std::make_shared<AudioClip>(std::move(name), channels, sampleRate, std::move(samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, const PcmClip& pcm) {
+  auto samples = pcm.Samples();
+  return Create(std::move(name), pcm.Channels(), PcmClip::kSampleRate,
+                std::vector<int16_t>(samples.begin(), samples.end()));
 }
 
 float AudioClip::length() const {

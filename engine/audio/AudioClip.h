@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class PcmClip;
+
 class AudioClip {
  public:
   /// Throws std::invalid_argument unless channels is 1 or 2, the rate is positive and the
@@ -15,6 +17,9 @@ class AudioClip {
   AudioClip(std::string name, int channels, int sampleRate, std::vector<int16_t> samples);
   static std::shared_ptr<AudioClip> Create(std::string name, int channels, int sampleRate,
                                            std::vector<int16_t> samples);
+
+  /// A copy of a synthesised clip.
+  static std::shared_ptr<AudioClip> FromPcm(std::string name, const PcmClip& pcm);
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }

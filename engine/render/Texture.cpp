@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/render/Image.h"
+
 namespace engine {
 
 namespace {
@@ -16,6 +18,11 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::vector<uint8_t> rgba) {
   return std::make_shared<Texture>(width, height, std::move(rgba));
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
+  // Image keeps the same byte order (R, G, B, A) and straight alpha.
+  return Create(image.Width(), image.Height(), std::vector<uint8_t>(image.Data(), image.Data() + image.ByteSize()));
 }
 
 std::shared_ptr<Texture> Texture::Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {

@@ -7,11 +7,15 @@
 
 namespace engine {
 
+class Image;
+
 class Texture {
  public:
   /// `rgba` holds width × height × 4 bytes, row by row; a short buffer is padded transparent.
   Texture(int width, int height, std::vector<uint8_t> rgba);
   static std::shared_ptr<Texture> Create(int width, int height, std::vector<uint8_t> rgba);
+  /// A copy of a CPU picture (the procedural art).
+  static std::shared_ptr<Texture> FromImage(const Image& image);
   /// A width × height texture of one colour.
   static std::shared_ptr<Texture> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
   /// The shared 1 × 1 white texture untextured shapes are drawn with.

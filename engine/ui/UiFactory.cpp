@@ -74,14 +74,13 @@ Toggle& UiFactory::MakeToggle(Transform& parent, const std::string& name, const 
                               Color color) {
   GameObject& root = MakeObject(parent, name, place);
   float box = place.size.y;
-  UiImage& frame = MakeImage(root.transform(), "Background", {{0, 0.5f}, {box * 0.5f, 0}, {box, box}},
+  UiImage& frame = MakeImage(root.transform(), "Background", {{0, 0.5f}, {0, 0}, {box, box}},
                              Color(0.1f, 0.12f, 0.22f));
   UiImage& check = MakeImage(frame.transform(), "Checkmark", {{0.5f, 0.5f}, {}, {box * 0.6f, box * 0.6f}}, color);
   Toggle& t = root.AddComponent<Toggle>();
   t.targetGraphic = &frame;
   t.checkmark = &check.gameObject();
-  Label& l = MakeLabel(root.transform(), "Label", text, {{0, 0.5f}, {box * 1.3f + (place.size.x - box) * 0.5f, 0},
-                                                         {place.size.x - box * 1.3f, place.size.y}},
+  Label& l = MakeLabel(root.transform(), "Label", text, {{0, 0.5f}, {box * 1.3f, 0}, {place.size.x - box * 1.3f, place.size.y}},
                        place.size.y * 0.55f, kText);
   l.alignment = TextAlign::Left;
   // The label's own rect is left-anchored; make the whole row clickable through the root.
@@ -94,6 +93,7 @@ Slider& UiFactory::MakeSlider(Transform& parent, const std::string& name, UiPlac
   Slider& s = track.gameObject().AddComponent<Slider>();
   UiImage& f = MakePanel(track.transform(), "Fill", fill);
   GameObject& handle = MakeObject(track.transform(), "Handle", {{0, 0.5f}, {}, {place.size.y * 1.4f, 0}});
+  handle.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
   handle.GetComponent<RectTransform>()->sizeDelta = {place.size.y * 1.4f, place.size.y * 0.4f};
   handle.AddComponent<UiImage>(SoftDot(), Color::White());
   s.fillRect = f.GetComponent<RectTransform>();
