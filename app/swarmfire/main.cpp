@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/swarmfire/GameServicesSetup.h"
 #include "app/swarmfire/Options.h"
 #include "app/swarmfire/Runner.h"
 #include "app/swarmfire/SavedDataSetup.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "swarmfire: %s\n", error.c_str());
     return 2;
   }
+  swarmfire::OpenGameServices(options);
   swarmfire::RegisterScenes();
   swarmfire::Runner runner(options, std::move(script.steps));
   return runner.Run();
