@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/swarmfire/GameServicesSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
@@ -54,7 +55,7 @@ nlohmann::json BuildDump(engine::World& world) {
   });
   dump["tags"] = tags;
   dump["objects"] = objects;
-  dump["reports"] = nlohmann::json::array();
+  dump["reports"] = ReportsJson();
   dump["log"] = engine::Log::RecentLines();
   return dump;
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/swarmfire/GameServicesSetup.h"
 #include "app/swarmfire/Options.h"
 #include "app/swarmfire/Runner.h"
 #include "app/swarmfire/SavedDataSetup.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "swarmfire: %s\n", error.c_str());
     return 2;
   }
+  swarmfire::OpenGameServices(options);
   swarmfire::RegisterScenes();
   int code;
   {

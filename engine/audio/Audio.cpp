@@ -21,6 +21,12 @@ Audio::Audio(AudioOptions options) : previous_(gCurrent) {
   gBackend = backend_.get();
 }
 
+Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)), previous_(gCurrent) {
+  backend_->SetMasterVolume(gMaster);
+  gCurrent = this;
+  gBackend = backend_.get();
+}
+
 Audio::~Audio() {
   if (gCurrent == this) {
     gCurrent = previous_;

@@ -1,6 +1,7 @@
 #pragma once
 // The game's sound output, opened once by the main loop:
-//   Audio audio({.headless = options.headless});
+//   AudioOptions options;  options.headless = cli.headless;
+//   Audio audio(options);
 // Windowed it opens SDL_mixer (falling back to SDL's silent dummy driver when no device opens);
 // headless it is silent. Sources find it through Audio::Backend(); with none open they are
 // silent too.
@@ -19,6 +20,8 @@ struct AudioOptions {
 class Audio {
  public:
   explicit Audio(AudioOptions options = {});
+  /// Uses `backend` (tests record what sources ask of it).
+  explicit Audio(std::unique_ptr<AudioBackend> backend);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 // The game's screen, as the main loop sees it:
-//   Display display({.headless = false});
+//   DisplayOptions options;  options.headless = cli.headless;
+//   Display display(options);
 //   while (display.PollEvents()) { world.Frame(display.NextFrameSeconds()); display.Render(world); }
 //   display.SaveScreenshot("shot.png");
 // Windowed: a resizable, high-DPI window letterboxing the design size, vsync and the target

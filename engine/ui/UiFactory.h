@@ -1,7 +1,8 @@
 #pragma once
 // Builds the usual UI objects with their parts wired up, so scenes read as a list of controls.
-// Positions are canvas units: `anchor` is a fraction of the parent, `offset` moves the control's
-// centre from there.
+// Positions are canvas units: `anchor` is a fraction of the parent and also the control's pivot,
+// so anchor (1, 1) with offset (−10, −10) puts the control's top-right corner 10 units inside
+// the parent's, and anchor (0.5, 0.5) centres it.
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ class UiFactory {
   static GameObject& MakeCanvas(World& world, const std::string& name, int sortingOrder = 0);
   /// An empty layout object.
   static GameObject& MakeObject(Transform& parent, const std::string& name, UiPlace place);
-  /// A coloured rectangle (a panel, a bar background); `fill` makes it stretch over the parent.
+  /// A coloured rectangle (a bar background, a frame).
   static UiImage& MakeImage(Transform& parent, const std::string& name, UiPlace place, Color color);
+  /// A coloured rectangle stretched over the whole parent.
   static UiImage& MakePanel(Transform& parent, const std::string& name, Color color);
   static Label& MakeLabel(Transform& parent, const std::string& name, const std::string& text, UiPlace place,
                           float fontSize = 32, Color color = Color::White());

@@ -18,7 +18,9 @@ namespace {
 
 TEST(GalleryScreenshot, OffscreenFrameShowsTheArt) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  engine::Display display({.renderDriver = "software"});
+  engine::DisplayOptions options;
+  options.renderDriver = "software";
+  engine::Display display(options);
   ASSERT_EQ(display.driverName(), "software");
   engine::World world;
   scenes::RegisterGalleryScene();
