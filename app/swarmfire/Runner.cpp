@@ -103,13 +103,17 @@ void Runner::Frame() {
   ApplyDueSteps();
   if (quit_) return;
   world_->Frame(fixedFrames() ? kFixedFrame : display_->NextFrameSeconds());
-  display_->Render(*world_);
+  // Headless runs draw only the frame a screenshot takes.
+  if (!fixedFrames()) display_->Render(*world_);
 }
 
 int Runner::Run() {
   while (!finished()) Frame();
   int code = 0;
-  if (!options_.screenshot.empty() && !display_->SaveScreenshot(options_.screenshot)) code = 1;
+  if (!options_.screenshot.empty()) {
+    display_->Render(*world_);
+    if (!display_->SaveScreenshot(options_.screenshot)) code = 1;
+  }
   if (!options_.dump.empty() && !WriteDump(*world_, options_.dump)) code = 1;
   return code;
 }
