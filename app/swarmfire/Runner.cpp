@@ -11,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "game/arcade/PilotoAutomatico.h"
+#include "game/arcade/PlayerControl.h"
 
 namespace swarmfire {
 
@@ -38,6 +40,10 @@ Runner::Runner(Options options, std::vector<ScriptStep> script)
   engine::System::ClearQuit();
   engine::Input::Reset();
   OpenDisplay();
+  if (options_.bot)
+    world_->OnSceneLoaded([](const std::string&, int) {
+      if (auto* ship = engine::FindObjectOfType<PlayerControl>()) ship->gameObject().AddComponent<PilotoAutomatico>();
+    });
   if (options_.scene.empty())
     world_->LoadScene(0);
   else

@@ -147,9 +147,11 @@ PlayerControl& BuildShip(World& world) {
 }
 
 engine::Slider& MakeBar(Transform& parent, const std::string& name, UiPlace place, Color fill) {
+  // A display only: no handle, and pointer presses go through it.
   engine::Slider& bar = UiFactory::MakeSlider(parent, name, place, fill);
-  bar.interactable = false;
   if (bar.handleRect) bar.handleRect->gameObject().SetActive(false);
+  bar.GetComponent<engine::UiImage>()->raycastTarget = false;
+  if (bar.fillRect) bar.fillRect->GetComponent<engine::UiImage>()->raycastTarget = false;
   return bar;
 }
 
@@ -180,9 +182,9 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
 
   ship.joystick = &UiFactory::MakeJoystick(root, "PlayerControl.joystick", {0, 0}, {0.5f, 0.8f}, 190,
                                            engine::Joystick::Mode::Floating, kCyan);
-  engine::Button& fire = UiFactory::MakeButton(root, "PlayerControl.ApertouAtirar", "FIRE",
-                                               {{1, 0}, {-130, 130}, {170, 170}}, kPink.WithAlpha(0.45f));
-  if (auto* image = fire.GetComponent<engine::UiImage>()) image->sprite = GameArt::Get().sprite("ui_fire_button");
+  engine::Button& fire = UiFactory::MakeButton(root, "PlayerControl.ApertouAtirar", "", {{1, 0}, {-130, 130}, {170, 170}},
+                                               Color::White());
+  fire.GetComponent<engine::UiImage>()->sprite = GameArt::Get().sprite("ui_fire_button");
   engine::Ref<PlayerControl> control(&ship);
   fire.onClick.AddListener([control] {
     if (control) control->ApertouAtirar();
