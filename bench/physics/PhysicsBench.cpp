@@ -231,7 +231,8 @@ void StepScene(benchmark::State& state, int circles) {
   state.counters["trigger_hits"] = static_cast<double>(scene.hits());
 }
 
-// Keeps the median and minimum of every case for the comparison table.
+// Keeps the median and minimum of every case for the comparison table. CPU time: the machine
+// may be shared, and both layers are single-threaded.
 class TableReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, std::map<std::string, double>> stats;  // case → statistic → µs
@@ -239,7 +240,7 @@ class TableReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate) stats[r.run_name.function_name][r.aggregate_name] = r.GetAdjustedRealTime();
+      if (r.run_type == Run::RT_Aggregate) stats[r.run_name.function_name][r.aggregate_name] = r.GetAdjustedCPUTime();
   }
 };
 
@@ -264,7 +265,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TableReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n%-22s %14s %14s %14s %14s %8s %8s\n", "µs per step", "bare median", "bare min", "ours median",
+  std::printf("\n%-22s %14s %14s %14s %14s %8s %8s\n", "CPU µs per step", "bare median", "bare min", "ours median",
               "ours min", "ratio", "ratio min");
   for (int n : sizes) {
     auto& bare = reporter.stats["bare/" + std::to_string(n) + "_circles"];

@@ -129,7 +129,7 @@ void Collider2D::CreateFixtures() {
   def.isSensor = isTrigger_;
   def.filter.categoryBits = category_;
   def.filter.maskBits = mask_;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  def.userData.pointer = PhysicsWorld::FixtureTag(*this, shapeCount() > 1);
   for (int i = 0; i < shapeCount(); ++i) {
     def.shape = &shape(i);
     fixtures_.push_back(body_->CreateFixture(&def));

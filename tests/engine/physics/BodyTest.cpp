@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "PhysicsScene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics3D.h"
 
 namespace engine {
@@ -150,6 +151,38 @@ TEST_F(BodyTest, HomingBodiesKeepNoDrift) {
   }
   Step(50);
   for (size_t i = 0; i < viruses.size(); ++i) EXPECT_EQ(viruses[i]->transform().position().xy(), stoppedAt[i]);
+}
+
+// The ship is moved by its transform every frame and stops pushing into a wall while it
+// touches it, from the wall's contact enter and exit.
+class Steering : public Component {
+ public:
+  float h = 1;
+  bool touchingRight = false;
+  void Update() override {
+    GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+    float x = touchingRight && h > 0 ? 0 : h;
+    Vec3 p = transform().position();
+    transform().SetPosition({p.x + x * 5 * Time::deltaTime(), p.y, p.z});
+  }
+  void OnCollisionEnter2D(Collision2D& c) override { touchingRight |= c.gameObject().CompareTag("direita"); }
+  void OnCollisionExit2D(Collision2D& c) override { touchingRight &= !c.gameObject().CompareTag("direita"); }
+};
+
+TEST_F(BodyTest, ShipMovedByItsTransformStopsAtTheWall) {
+  GameObject& wall = world.CreateObject("wall");
+  wall.SetTag("direita");
+  wall.AddComponent<EdgeCollider2D>(std::vector<Vec2>{{3, -5}, {3, 5}});
+  GameObject& ship = Ball("ship", {0, 0});
+  Body(ship).SetGravityScale(0);
+  auto& steering = ship.AddComponent<Steering>();
+  Step(100);
+  EXPECT_TRUE(steering.touchingRight);
+  EXPECT_NEAR(ship.transform().position().x, 2.5f, 0.1f);
+  steering.h = -1;
+  Step(10);
+  EXPECT_FALSE(steering.touchingRight);
+  EXPECT_LT(ship.transform().position().x, 2.0f);
 }
 
 TEST_F(BodyTest, KinematicMovePositionPassesWallsAndTakesNoGravity) {
