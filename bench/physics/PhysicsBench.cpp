@@ -262,7 +262,12 @@ int main(int argc, char** argv) {
           ->ReportAggregatesOnly(true);
     }
   }
-  benchmark::Initialize(&argc, argv);
+  // Repetitions of the two layers take turns, so a change in machine load hits both alike.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   TableReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n%-22s %14s %14s %14s %14s %8s %8s\n", "CPU µs per step", "bare median", "bare min", "ours median",
