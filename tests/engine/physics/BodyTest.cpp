@@ -245,6 +245,25 @@ TEST_F(BodyTest, DeactivationTakesTheBodyOutAndReactivationReturnsIt) {
   EXPECT_NEAR(ball.transform().position().x, p.x + 0.02f, 1e-6f);
 }
 
+// Switching off only the ball's collider drops its shape from the body: the ball falls through
+// the ground with its mass unchanged; switched on again, it lands on the next floor.
+TEST_F(BodyTest, DisabledColliderLeavesTheBody) {
+  Block("ground", {0, 0}, {10, 1});
+  Block("cellar", {0, -5}, {10, 1});
+  GameObject& ball = Ball("ball", {0, 1});
+  Step(30);
+  EXPECT_NEAR(ball.transform().position().y, 1, 0.02f);
+  ball.GetComponent<Collider2D>()->SetEnabled(false);
+  Body(ball).AddForce({0, -100});
+  Step();
+  EXPECT_NEAR(Body(ball).velocity().y, -2 - 9.81f * 0.02f, 1e-4f);
+  Step(30);
+  EXPECT_LT(ball.transform().position().y, -1.5f);
+  ball.GetComponent<Collider2D>()->SetEnabled(true);
+  Step(60);
+  EXPECT_NEAR(ball.transform().position().y, -4, 0.02f);
+}
+
 TEST_F(BodyTest, EdgePointsChangedAtRunTime) {
   GameObject& floor = world.CreateObject("floor");
   auto& edge = floor.AddComponent<EdgeCollider2D>(std::vector<Vec2>{{-5, 0}, {5, 0}});
