@@ -8,8 +8,9 @@
 //
 // Who is told: every active, enabled component of a side that is active and not being destroyed,
 // checked again before each call. An entry is not told about an object already being destroyed
-// (one bullet kills one virus); a contact with a destroyed object ends without an exit. Triggers
-// report entries only. A collider's shapes count as one: it is entered once per other collider.
+// (a shot used up by its first hit hits nothing else in the same step); a contact with a
+// destroyed object ends without an exit. Triggers report entries only. A collider's shapes
+// count as one: it is entered once per other collider.
 #include <cstdint>
 #include <map>
 #include <utility>
