@@ -70,7 +70,7 @@ void Collider2D::OnEnable() {
   Rigidbody2D* rb = GetComponent<Rigidbody2D>();
   if (rb) {
     // Otherwise the body picks this collider up when it is created.
-    if (rb->body_ && !body_) AttachTo(*rb->body_, rb);
+    if (rb->body_ && rigidbody_ != rb) AttachTo(*rb->body_, rb);
     return;
   }
   if (!body_) {
@@ -90,8 +90,7 @@ void Collider2D::OnDisable() {
   } else if (gameObject().activeInHierarchy() && !gameObject().isDestroying()) {
     // Only this collider is switched off; an inactive object's body leaves with its shapes.
     DestroyFixtures();
-    body_ = nullptr;
-    rigidbody_ = nullptr;
+    Detach();
   }
 }
 
@@ -129,7 +128,7 @@ void Collider2D::CreateFixtures() {
   def.isSensor = isTrigger_;
   def.filter.categoryBits = category_;
   def.filter.maskBits = mask_;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  def.userData.pointer = PhysicsWorld::FixtureTag(*this, shapeCount() > 1);
   for (int i = 0; i < shapeCount(); ++i) {
     def.shape = &shape(i);
     fixtures_.push_back(body_->CreateFixture(&def));

@@ -1,7 +1,8 @@
 #pragma once
 // Base of the 2D colliders. A collider's shapes sit on the object's Rigidbody2D, or on a static
 // body of its own when the object has none. Geometry is in world units relative to the object's
-// origin (the transform's scale does not apply) and turns with the object.
+// origin (the transform's scale does not apply) and turns with the object. A collider made of
+// several shapes counts as one: a neighbour touching two of its segments is entered once.
 #include <cstdint>
 #include <vector>
 
@@ -47,9 +48,6 @@ class Collider2D : public Component {
   void ShapeChanged();
   /// Recomputes the shapes from the subclass's parameters and offset().
   virtual void BuildShapes() = 0;
-  /// Colliders made of several shapes count their touches per collider pair, so one
-  /// neighbour is entered and left once however many of the shapes it touches.
-  bool countsTouches_ = false;
 
  private:
   friend class Rigidbody2D;

@@ -7,7 +7,6 @@ namespace engine {
 EdgeCollider2D::EdgeCollider2D() : EdgeCollider2D(std::vector<Vec2>{{-0.5f, 0}, {0.5f, 0}}) {}
 
 EdgeCollider2D::EdgeCollider2D(std::vector<Vec2> points) : points_(std::move(points)) {
-  countsTouches_ = true;
   BuildShapes();
 }
 

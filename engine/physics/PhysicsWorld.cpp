@@ -21,7 +21,10 @@ constexpr int kPositionIterations = 3;
 // Index + 1 of the body in the tracked list, 0 while it is out of the simulation.
 uintptr_t& TrackSlot(b2Body& body) { return body.GetUserData().pointer; }
 
-Collider2D& ColliderOf(b2Fixture* fixture) { return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
+Collider2D& ColliderOf(b2Fixture* fixture) {
+  return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer & ~uintptr_t{1});
+}
+bool Counted(b2Fixture* fixture) { return fixture->GetUserData().pointer & 1; }
 
 bool Takes(const GameObject& o) { return o.activeInHierarchy() && !o.isDestroying(); }
 }  // namespace
@@ -184,9 +187,11 @@ void PhysicsWorld::BeginContact(b2Contact* contact) { Record(contact, true); }
 void PhysicsWorld::EndContact(b2Contact* contact) { Record(contact, false); }
 
 void PhysicsWorld::Record(b2Contact* contact, bool begin) {
-  Collider2D& a = ColliderOf(contact->GetFixtureA());
-  Collider2D& b = ColliderOf(contact->GetFixtureB());
-  if (a.countsTouches_ || b.countsTouches_) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  Collider2D& a = ColliderOf(fa);
+  Collider2D& b = ColliderOf(fb);
+  if (Counted(fa) || Counted(fb)) {
     const Collider2D* pa = &a;
     const Collider2D* pb = &b;
     auto it = touches_.try_emplace(pa < pb ? std::pair(pa, pb) : std::pair(pb, pa), 0).first;
@@ -195,9 +200,9 @@ void PhysicsWorld::Record(b2Contact* contact, bool begin) {
     if (it->second <= 0) touches_.erase(it);
     if (begin ? before != 0 : before != 1) return;
   }
-  bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+  bool trigger = fa->IsSensor() || fb->IsSensor();
   if (trigger && !begin) return;  // triggers report entries only
-  events_.push_back({&a, &b, begin, trigger});
+  events_.push_back({&a, &b, begin, trigger, begin || Takes(a.gameObject()), begin || Takes(b.gameObject())});
 }
 
 void PhysicsWorld::DispatchContacts() {
@@ -209,8 +214,8 @@ void PhysicsWorld::DispatchContacts() {
     Collider2D* a = e.a.get();
     Collider2D* b = e.b.get();
     if (!a || !b) continue;  // a destroyed object's contacts end without callbacks
-    Deliver(e, *a, *b);
-    Deliver(e, *b, *a);
+    if (e.toA) Deliver(e, *a, *b);
+    if (e.toB) Deliver(e, *b, *a);
   }
   dispatching_.clear();
   inHooks_ = false;

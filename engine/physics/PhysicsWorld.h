@@ -8,8 +8,9 @@
 //
 // Who is told: every active, enabled component of a side that is active and not being destroyed,
 // checked again before each call. An entry is not told about an object already being destroyed
-// (one bullet kills one virus); a contact with a destroyed object ends without an exit. Triggers
-// report entries only. A collider's shapes count as one: it is entered once per other collider.
+// (a shot used up by its first hit hits nothing else in the same step); a contact with a
+// destroyed object ends without an exit. Triggers report entries only. A collider's shapes
+// count as one: it is entered once per other collider.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -59,6 +60,9 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
     Ref<Collider2D> a, b;
     bool begin;
     bool trigger;
+    // An exit is not told to a side already inactive when the contact ended, even if it is
+    // active again by the time of the dispatch.
+    bool toA, toB;
   };
   // Box2D changes that would end contacts wait while the contact hooks run.
   struct Deferred {
@@ -70,6 +74,11 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
 
   // For the components of this module.
   b2World& box2d() { return world_; }
+  /// A fixture's user data: its collider, with the low bit set when the collider has several
+  /// fixtures and its touches are counted per collider pair.
+  static uintptr_t FixtureTag(Collider2D& collider, bool counted) {
+    return reinterpret_cast<uintptr_t>(&collider) | (counted ? 1 : 0);
+  }
   /// Puts a body into the simulation at its transform's pose, or takes it out.
   void AddBody(b2Body& body, Transform& transform);
   void RemoveBody(b2Body& body);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "PhysicsScene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics3D.h"
 
 namespace engine {
@@ -152,6 +153,38 @@ TEST_F(BodyTest, HomingBodiesKeepNoDrift) {
   for (size_t i = 0; i < viruses.size(); ++i) EXPECT_EQ(viruses[i]->transform().position().xy(), stoppedAt[i]);
 }
 
+// The ship is moved by its transform every frame and stops pushing into a wall while it
+// touches it, from the wall's contact enter and exit.
+class Steering : public Component {
+ public:
+  float h = 1;
+  bool touchingRight = false;
+  void Update() override {
+    GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+    float x = touchingRight && h > 0 ? 0 : h;
+    Vec3 p = transform().position();
+    transform().SetPosition({p.x + x * 5 * Time::deltaTime(), p.y, p.z});
+  }
+  void OnCollisionEnter2D(Collision2D& c) override { touchingRight |= c.gameObject().CompareTag("direita"); }
+  void OnCollisionExit2D(Collision2D& c) override { touchingRight &= !c.gameObject().CompareTag("direita"); }
+};
+
+TEST_F(BodyTest, ShipMovedByItsTransformStopsAtTheWall) {
+  GameObject& wall = world.CreateObject("wall");
+  wall.SetTag("direita");
+  wall.AddComponent<EdgeCollider2D>(std::vector<Vec2>{{3, -5}, {3, 5}});
+  GameObject& ship = Ball("ship", {0, 0});
+  Body(ship).SetGravityScale(0);
+  auto& steering = ship.AddComponent<Steering>();
+  Step(100);
+  EXPECT_TRUE(steering.touchingRight);
+  EXPECT_NEAR(ship.transform().position().x, 2.5f, 0.1f);
+  steering.h = -1;
+  Step(10);
+  EXPECT_FALSE(steering.touchingRight);
+  EXPECT_LT(ship.transform().position().x, 2.0f);
+}
+
 TEST_F(BodyTest, KinematicMovePositionPassesWallsAndTakesNoGravity) {
   Block("wall", {2, 0}, {0.2f, 10});
   GameObject& ball = Ball("ball", {0, 0});
@@ -210,6 +243,25 @@ TEST_F(BodyTest, DeactivationTakesTheBodyOutAndReactivationReturnsIt) {
   EXPECT_EQ(physics().bodyCount(), 1u);
   Step();
   EXPECT_NEAR(ball.transform().position().x, p.x + 0.02f, 1e-6f);
+}
+
+// Switching off only the ball's collider drops its shape from the body: the ball falls through
+// the ground with its mass unchanged; switched on again, it lands on the next floor.
+TEST_F(BodyTest, DisabledColliderLeavesTheBody) {
+  Block("ground", {0, 0}, {10, 1});
+  Block("cellar", {0, -5}, {10, 1});
+  GameObject& ball = Ball("ball", {0, 1});
+  Step(30);
+  EXPECT_NEAR(ball.transform().position().y, 1, 0.02f);
+  ball.GetComponent<Collider2D>()->SetEnabled(false);
+  Body(ball).AddForce({0, -100});
+  Step();
+  EXPECT_NEAR(Body(ball).velocity().y, -2 - 9.81f * 0.02f, 1e-4f);
+  Step(30);
+  EXPECT_LT(ball.transform().position().y, -1.5f);
+  ball.GetComponent<Collider2D>()->SetEnabled(true);
+  Step(60);
+  EXPECT_NEAR(ball.transform().position().y, -4, 0.02f);
 }
 
 TEST_F(BodyTest, EdgePointsChangedAtRunTime) {

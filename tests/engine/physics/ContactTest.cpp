@@ -181,9 +181,10 @@ TEST_F(ContactTest, ObjectDestroyedInItsHookHearsNoMore) {
   GameObject& ground = Block("ground", {0, 0}, {10, 1});
   GameObject& ball = Ball("ball", {0, 1.2f});
   ball.GetComponent<ContactLog>()->onContact = [&](GameObject&) { world.Destroy(ball); };
-  auto& second = ball.AddComponent<ContactLog>();
+  int heardBySecond = 0;  // the ball and its components are gone once the frame ends
+  ball.AddComponent<ContactLog>().onContact = [&](GameObject&) { ++heardBySecond; };
   Step(10);
-  EXPECT_TRUE(second.entries.empty());
+  EXPECT_EQ(heardBySecond, 0);
   // Whether the ground heard the touch depends on who was told first; an exit never comes,
   // since a destroyed object's contacts end silently.
   EXPECT_LE(Log(ground).size(), 1u);
@@ -214,11 +215,24 @@ TEST_F(ContactTest, DeactivateInsideHooks) {
 TEST_F(ContactTest, DeactivatingAToucherTellsTheOtherSideItLeft) {
   GameObject& ground = Block("ground", {0, 0}, {10, 1});
   GameObject& ball = Ball("ball", {0, 1.2f});
-  Step(10);
+  Step(30);
   ball.SetActive(false);
   Step();
   EXPECT_EQ(Log(ground), (Entries{"enter ball", "exit ball"}));
   EXPECT_EQ(Log(ball), (Entries{"enter ground"}));
+}
+
+// Hidden and shown again before the next step, as a training target is: the ball was inactive
+// when its touch ended, so it hears only the new touch.
+TEST_F(ContactTest, QuickReactivationBringsNoStaleExit) {
+  GameObject& ground = Block("ground", {0, 0}, {10, 1});
+  GameObject& ball = Ball("ball", {0, 1.2f});
+  Step(30);
+  ball.SetActive(false);
+  ball.SetActive(true);
+  Step(3);
+  EXPECT_EQ(Log(ball), (Entries{"enter ground", "enter ground"}));
+  EXPECT_EQ(Log(ground), (Entries{"enter ball", "exit ball", "enter ball"}));
 }
 
 // Many bodies created, touched, destroyed and deactivated from inside hooks at random: run
