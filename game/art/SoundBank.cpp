@@ -12,15 +12,11 @@
 namespace art {
 namespace {
 
-// Effects peak a little under full scale; music sits lower so effects stay on top of it.
-constexpr float kEffectPeak = 0.89f;
-constexpr float kMusicPeak = 0.7f;
-
 engine::PcmClip Synthesise(const SoundRecipe& recipe) {
   const auto frames = static_cast<std::size_t>(std::lround(recipe.seconds * engine::PcmClip::kSampleRate));
   engine::MixBuffer bus(recipe.channels, frames, recipe.looping);
   recipe.render(bus);
-  bus.Normalize(recipe.looping ? kMusicPeak : kEffectPeak);
+  bus.Normalize(recipe.peak);
   return bus.ToClip();
 }
 

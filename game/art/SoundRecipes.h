@@ -15,6 +15,7 @@ struct SoundRecipe {
   float seconds;
   int channels;
   bool looping;
+  float peak;  // the clip is scaled so its loudest sample reaches this (0..1 of full scale)
   std::function<void(engine::MixBuffer&)> render;
 };
 

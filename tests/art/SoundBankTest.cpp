@@ -45,8 +45,9 @@ TEST(SoundBank, SynthesisGivesFiniteSamplesThatNeverClip) {
         << recipe.name;
     const auto& samples = Sounds().Get(recipe.name).Samples();
     const int peak = std::abs(*std::max_element(samples.begin(), samples.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
-    EXPECT_LT(peak, 32000) << recipe.name << " clips";
-    EXPECT_GT(peak, 16000) << recipe.name << " is too quiet";
+    EXPECT_GT(recipe.peak, 0.0f) << recipe.name;
+    EXPECT_LT(recipe.peak, 0.95f) << recipe.name << " leaves no headroom";
+    EXPECT_NEAR(peak, recipe.peak * 32767, 2) << recipe.name;
   }
 }
 
