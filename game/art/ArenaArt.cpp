@@ -55,6 +55,18 @@ Image DrawWallCorner(int size) {
   return image;
 }
 
+Image DrawPillar(int length, int thickness) {
+  Image image(thickness, length);
+  const float w = static_cast<float>(thickness);
+  const float h = static_cast<float>(length);
+  image.FillRoundRect({w * 0.18f, w * 0.3f}, {w * 0.82f, h + w}, w * 0.1f, Alpha(Dark(kMagenta, 0.55f), 0.9f));
+  image.StrokeRoundRect({w * 0.18f, w * 0.3f}, {w * 0.82f, h + w}, w * 0.1f, w * 0.06f, kMagenta);
+  image.FillRoundRect({w * 0.08f, w * 0.12f}, {w * 0.92f, w * 0.42f}, w * 0.08f, kMagenta);
+  image.FillRoundRect({w * 0.14f, w * 0.2f}, {w * 0.86f, w * 0.3f}, w * 0.04f, Light(kMagenta, 0.7f));
+  image.AddGlow(w * 0.08f, 1.0f);
+  return image;
+}
+
 Image DrawArenaFloor(int size) {
   Image image(size, size);
   image.Fill(kArena);

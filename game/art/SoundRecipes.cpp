@@ -37,6 +37,9 @@ std::vector<SoundRecipe> MakeRecipes() {
   effect("combo", 0.4f, 0.6f, sfx::Combo);
   effect("game_over", 1.5f, 0.75f, sfx::GameOver);
   effect("victory", 1.2f, 0.6f, sfx::Victory);
+  effect("countdown", 0.15f, 0.45f, sfx::CountDown);
+  effect("score", 0.3f, 0.55f, sfx::Score);
+  effect("respawn", 0.5f, 0.7f, sfx::Respawn);
   // Music sits under the effects.
   for (std::string_view family : kMusicFamilies) {
     const Song& song = music::SongFor(family);

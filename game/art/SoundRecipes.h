@@ -20,7 +20,8 @@ struct SoundRecipe {
 };
 
 // Effects: shot, shot_fireball, kill, hit, explosion, explosion_big, bleep, alarm, pickup,
-// pickup_life, pickup_shield, fire, coin, jump, click, combo, game_over, victory.
+// pickup_life, pickup_shield, fire, coin, jump, click, combo, game_over, victory, countdown,
+// score, respawn.
 // Music loops: music_menu, music_classic, music_extreme, music_boss, music_horde,
 // music_online, music_minigame.
 const std::vector<SoundRecipe>& SoundRecipes();

@@ -60,6 +60,7 @@ std::vector<SpriteRecipe> MakeRecipes() {
   add("wall_v", [] { return DrawWallVertical(256, 24); });
   add("wall_corner", [] { return DrawWallCorner(32); });
   add("arena_floor", [] { return DrawArenaFloor(128); });
+  add("obstacle", [] { return DrawPillar(320, 64); });
   add("ui_panel", [] { return DrawPanel(256, 192); });
   add("ui_button", [] { return DrawButton(240, 72, false); });
   add("ui_button_pressed", [] { return DrawButton(240, 72, true); });

@@ -18,7 +18,7 @@ struct SpriteRecipe {
 // virus_<colour>, boss, miniboss, virus_protector, virus_portal, ship_skin_<id>, trail_<id>,
 // bullet_<shot level>, fireball, grenade, muzzle_flash, pickup_<kind>, explosion_<frame>,
 // portal, shield, life_shield, dynamite_glow, fire, spark, particle, wall_h, wall_v,
-// wall_corner, arena_floor, and the ui_ pieces.
+// wall_corner, arena_floor, obstacle (mini game), and the ui_ pieces.
 const std::vector<SpriteRecipe>& SpriteRecipes();
 
 }  // namespace art

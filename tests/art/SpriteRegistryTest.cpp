@@ -62,11 +62,11 @@ TEST(SpriteRegistry, EverySpriteShowsClearlyOnTheArena) {
 }
 
 TEST(SpriteRegistry, SpritesFitInsideTheirImage) {
-  // A shape or glow running into the border shows as a hard cut edge in play. Tiles, strips
-  // and bars are meant to touch their edges.
+  // A shape or glow running into the border shows as a hard cut edge in play. Tiles, strips,
+  // bars and the obstacle pillar (it runs on off screen) are meant to touch their edges.
   for (const std::string& name : Sprites().Names()) {
-    if (name == "wall_h" || name == "wall_v" || name == "arena_floor" || StartsWith(name, "trail_") ||
-        StartsWith(name, "ui_bar_")) {
+    if (name == "wall_h" || name == "wall_v" || name == "arena_floor" || name == "obstacle" ||
+        StartsWith(name, "trail_") || StartsWith(name, "ui_bar_")) {
       continue;
     }
     const Image& image = Sprites().Get(name);
