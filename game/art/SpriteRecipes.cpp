@@ -50,7 +50,8 @@ std::vector<SpriteRecipe> MakeRecipes() {
   for (std::string_view kind : kPickupKinds) add("pickup_" + std::string(kind), [kind] { return DrawPickup(72, kind); });
   for (int frame = 0; frame < kExplosionFrames; ++frame) add("explosion_" + std::to_string(frame), [frame] { return DrawExplosion(128, frame); });
   add("portal", [] { return DrawPortal(256); });
-  add("shield", [] { return DrawForceShield(160); });
+  for (int frame = 0; frame < kLightningFrames; ++frame) add("lightning_" + std::to_string(frame), [frame] { return DrawLightning(160, frame); });
+  for (int frame = 0; frame < kShieldFrames; ++frame) add("shield_" + std::to_string(frame), [frame] { return DrawForceShield(160, frame); });
   add("life_shield", [] { return DrawLifeShield(128); });
   add("dynamite_glow", [] { return DrawDynamiteGlow(128); });
   add("fire", [] { return DrawFirePuff(64); });

@@ -78,7 +78,7 @@ TEST(SpriteRegistry, SpritesFitInsideTheirImage) {
 }
 
 TEST(SpriteRegistry, HoldsEverySpriteTheScenesAskFor) {
-  std::vector<std::string> wanted{"boss", "miniboss", "virus_protector", "virus_portal", "portal", "shield",
+  std::vector<std::string> wanted{"boss", "miniboss", "virus_protector", "virus_portal", "portal",
                                   "life_shield", "fireball", "grenade", "wall_h", "wall_v", "ui_panel",
                                   "ui_button", "ui_joystick_base", "ui_joystick_knob", "ui_bar_energy"};
   for (const char* colour : {"green", "red", "blue", "yellow", "purple", "orange"}) wanted.push_back(std::string("virus_") + colour);
@@ -86,6 +86,8 @@ TEST(SpriteRegistry, HoldsEverySpriteTheScenesAskFor) {
   for (int i = 0; i < art::kTrailCount; ++i) wanted.push_back("trail_" + std::to_string(i));
   for (int i = 0; i < art::kBulletLevels; ++i) wanted.push_back("bullet_" + std::to_string(i));
   for (int i = 0; i < art::kExplosionFrames; ++i) wanted.push_back("explosion_" + std::to_string(i));
+  for (int i = 0; i < art::kLightningFrames; ++i) wanted.push_back("lightning_" + std::to_string(i));
+  for (int i = 0; i < art::kShieldFrames; ++i) wanted.push_back("shield_" + std::to_string(i));
   for (std::string_view kind : art::kPickupKinds) wanted.push_back("pickup_" + std::string(kind));
   for (const std::string& name : wanted) EXPECT_NE(Sprites().Find(name), nullptr) << name;
   EXPECT_GE(art::kShipSkinCount, 6);
@@ -122,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Families, SpriteFamily,
                          ::testing::Values(Family{"bullet_", art::kBulletLevels, 0.04},
                                            Family{"ship_skin_", art::kShipSkinCount, 0.04},
                                            Family{"explosion_", art::kExplosionFrames, 0.02},
+                                           Family{"lightning_", art::kLightningFrames, 0.02},
                                            Family{"trail_", art::kTrailCount, 0.04}),
                          [](const auto& info) {
                            std::string name = info.param.prefix;
