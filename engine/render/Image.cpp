@@ -135,10 +135,14 @@ void Image::BlendPixel(std::uint8_t* pixel, Rgba colour, float coverage, Blend b
 
 template <typename Coverage>
 void Image::Shade(float minX, float minY, float maxX, float maxY, Coverage coverage, Rgba colour, Blend blend) {
-  const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
-  const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)) + 1);
-  const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)) + 1);
+  // NaN or far-off bounds must not reach the float-to-int casts (undefined beyond int's range).
+  if (!(minX <= maxX && minY <= maxY)) return;
+  const auto clampX = [this](float v) { return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(width_))); };
+  const auto clampY = [this](float v) { return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(height_))); };
+  const int x0 = std::max(0, clampX(std::floor(minX)) - 1);
+  const int y0 = std::max(0, clampY(std::floor(minY)) - 1);
+  const int x1 = std::min(width_ - 1, clampX(std::ceil(maxX)) + 1);
+  const int y1 = std::min(height_ - 1, clampY(std::ceil(maxY)) + 1);
   for (int y = y0; y <= y1; ++y) {
     std::uint8_t* row = &pixels_[static_cast<std::size_t>(y) * width_ * 4];
     for (int x = x0; x <= x1; ++x) {

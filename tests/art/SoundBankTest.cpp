@@ -36,7 +36,7 @@ TEST(SoundBank, EverySoundHasItsDeclaredLength) {
   EXPECT_THROW(Sounds().Get("kazoo"), std::out_of_range);
 }
 
-TEST(SoundBank, SynthesisGivesFiniteSamplesThatNeverClip) {
+TEST(SoundBank, SynthesisGivesFiniteCentredSamplesThatNeverClip) {
   for (const art::SoundRecipe& recipe : art::SoundRecipes()) {
     engine::MixBuffer bus(recipe.channels, static_cast<std::size_t>(std::lround(recipe.seconds * PcmClip::kSampleRate)),
                           recipe.looping);
@@ -48,6 +48,10 @@ TEST(SoundBank, SynthesisGivesFiniteSamplesThatNeverClip) {
     EXPECT_GT(recipe.peak, 0.0f) << recipe.name;
     EXPECT_LT(recipe.peak, 0.95f) << recipe.name << " leaves no headroom";
     EXPECT_NEAR(peak, recipe.peak * 32767, 2) << recipe.name;
+    // A DC offset wastes headroom and thumps when the sound starts or stops.
+    double sum = 0;
+    for (std::int16_t s : samples) sum += s;
+    EXPECT_LT(std::abs(sum / static_cast<double>(samples.size())), 0.01 * 32767) << recipe.name << " is off centre";
   }
 }
 

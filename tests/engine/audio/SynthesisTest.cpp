@@ -59,6 +59,17 @@ TEST_P(Waves, HoldPitchAndRange) {
 INSTANTIATE_TEST_SUITE_P(AllWaves, Waves, ::testing::Values(Wave::Sine, Wave::Triangle, Wave::Saw, Wave::Square),
                          [](const auto& info) { return WaveName(info.param); });
 
+TEST(Oscillator, NarrowPulsesStayCentred) {
+  for (float width : {0.1f, 0.25f, 0.5f, 0.8f}) {
+    Oscillator osc(Wave::Square, 441.0f);
+    osc.SetPulseWidth(width);
+    const std::vector<float> second = Generate(osc, kRate);
+    double sum = 0;
+    for (float s : second) sum += s;
+    EXPECT_NEAR(sum / kRate, 0.0, 0.005) << "width " << width;
+  }
+}
+
 TEST(Oscillator, FrequencyChangesKeepThePhase) {
   // A sweep must not jump: neighbouring sine samples stay as close as the fastest pitch allows.
   Oscillator osc(Wave::Sine, 200.0f);

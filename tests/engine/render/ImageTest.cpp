@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -73,6 +74,19 @@ TEST(Image, ShapesPartlyOrWhollyOutsideAreClipped) {
   image.DrawLine({-100, 8}, {100, 8}, 2, kRed);
   image.FillRoundRect({-5, -5}, {40, 40}, 4, kRed);
   EXPECT_NEAR(Area(image), 256.0, 0.5);
+}
+
+TEST(Image, NonsenseCoordinatesDrawNothing) {
+  // Art code computes positions; a NaN or an overflowing value must not crash or scribble.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float huge = 1e30f;
+  Image image(16, 16);
+  image.FillCircle({nan, 8}, 4, kRed);
+  image.FillCircle({8, 8}, nan, kRed);
+  image.DrawLine({-huge, -huge}, {-huge, huge}, 2, kRed);
+  image.FillPolygon(std::vector<Point>{{nan, nan}, {4, 4}, {8, 2}}, kRed);
+  image.StrokeRoundRect({huge, huge}, {huge * 2, huge * 2}, 3, 1, kRed);
+  EXPECT_EQ(Area(image), 0.0);
 }
 
 TEST(Image, OverOnTransparentKeepsTheColourStraight) {
