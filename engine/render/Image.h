@@ -11,8 +11,8 @@ namespace engine {
 
 // A CPU-side RGBA8888 picture with straight alpha, plus the anti-aliased drawing the
 // procedural art needs. Pixel (x, y) covers [x, x+1) × [y, y+1); y grows downwards.
-// Pixels are stored row by row, four bytes each in the order R, G, B, A, so the data can be
-// uploaded as an SDL_PIXELFORMAT_ABGR8888 texture on little-endian machines.
+// Pixels are stored row by row, four bytes each in the order R, G, B, A: upload them as an
+// SDL_PIXELFORMAT_RGBA32 texture (that byte order on any machine) with pitch Pitch().
 class Image {
  public:
   struct Point {

@@ -28,7 +28,7 @@ Image DrawExplosion(int size, int frame) {
   Image image(size, size);
   const Frame f(image);
   // Shock ring expands and thins.
-  image.StrokeCircle(f.At(0, 0), f.Len(0.2f + 0.65f * t), f.Len(0.1f * fade + 0.015f), Alpha(Light(kYellow, 0.3f), fade),
+  image.StrokeCircle(f.At(0, 0), f.Len(0.2f + 0.65f * t), f.Len(0.1f * fade + 0.015f), Alpha(Mix(Light(kYellow, 0.3f), kOrange, t), fade),
                      Image::Blend::Add);
   // Fireball swells early, then burns down from white-hot yellow to deep red.
   const float core = 0.55f * std::sin(std::min(1.0f, t * 1.6f) * kPi * 0.5f + 0.2f) * (1.0f - 0.6f * t);

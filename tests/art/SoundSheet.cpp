@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(sheet.Data()), sheet.Width(), sheet.Height(), 32,
-                                         sheet.Pitch(), SDL_PIXELFORMAT_ABGR8888),
+                                         sheet.Pitch(), SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   if (!surface) {
     spdlog::error("surface: {}", SDL_GetError());
