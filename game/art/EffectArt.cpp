@@ -28,8 +28,8 @@ Image DrawExplosion(int size, int frame) {
   Image image(size, size);
   const Frame f(image);
   // Shock ring expands and thins.
-  image.StrokeCircle(f.At(0, 0), f.Len(0.2f + 0.65f * t), f.Len(0.1f * fade + 0.015f), Alpha(Mix(Light(kYellow, 0.3f), kOrange, t), fade),
-                     Image::Blend::Add);
+  const Rgba ring = Alpha(Mix(Light(kYellow, 0.3f), kOrange, t), fade);
+  image.StrokeCircle(f.At(0, 0), f.Len(0.2f + 0.65f * t), f.Len(0.1f * fade + 0.015f), ring, Image::Blend::Add);
   // Fireball swells early, then burns down from white-hot yellow to deep red.
   const float core = 0.55f * std::sin(std::min(1.0f, t * 1.6f) * kPi * 0.5f + 0.2f) * (1.0f - 0.6f * t);
   const Rgba outer = Mix(kOrange, Rgba{200, 20, 60, 255}, t);
@@ -58,7 +58,8 @@ Image DrawLightning(int size, int frame) {
   Image image(size, size);
   const Frame f(image);
   image.RadialGlow(f.At(0, 0), f.Len(0.5f + 0.4f * t), Alpha(kBlue, fade), Image::Blend::Over);
-  image.StrokeCircle(f.At(0, 0), f.Len(0.15f + 0.7f * t), f.Len(0.05f * fade + 0.01f), Alpha(kIce, fade), Image::Blend::Add);
+  image.StrokeCircle(f.At(0, 0), f.Len(0.15f + 0.7f * t), f.Len(0.05f * fade + 0.01f), Alpha(kIce, fade),
+                     Image::Blend::Add);
   // Jagged bolts forking out from the strike point; a new fork pattern every other frame.
   const int pattern = frame / 2;
   for (int bolt = 0; bolt < 5; ++bolt) {
@@ -111,7 +112,8 @@ Image DrawForceShield(int size, int frame) {
       const float x = 0.3f * static_cast<float>(col) + (row % 2 == 0 ? 0.0f : 0.15f);
       const float y = 0.26f * static_cast<float>(row);
       if (x * x + y * y > 0.6f) continue;
-      image.StrokePolygon(shapes::Regular(f, x, y, 0.15f, 6, kPi / 6), f.Len(0.015f), Alpha(kCyan, 0.25f + 0.2f * pulse));
+      image.StrokePolygon(shapes::Regular(f, x, y, 0.15f, 6, kPi / 6), f.Len(0.015f),
+                          Alpha(kCyan, 0.25f + 0.2f * pulse));
     }
   }
   image.StrokeCircle(f.At(0, 0), f.Len(0.85f), f.Len(0.06f + 0.02f * pulse), kCyan);

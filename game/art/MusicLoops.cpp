@@ -43,7 +43,11 @@ Song Menu() {
   s.chords = {0, 5, 2, 6};
   s.bass = "0-------4---0-2-";
   s.arp = "0.2.4.7.4.2.0.2.";
-  s.lead = "................" "7---6-4-----2-4-" "................" "4---5-4-2---0---";
+  s.lead =
+      "................"
+      "7---6-4-----2-4-"
+      "................"
+      "4---5-4-2---0---";
   s.kick = "x.......x.......";
   s.snare = "....o.......o...";
   s.hat = "..o...o...o...o.";
@@ -62,7 +66,11 @@ Song Classic() {
   s.chords = {0, 5, 3, 6};
   s.bass = "0.0.0.0.0.0.7.0.";
   s.arp = "0.4.7.4.0.4.7.4.";
-  s.lead = "7-----6-7---9---" "b-----9-7---4---" "5-----4-5---7---" "6---4---2---4---";
+  s.lead =
+      "7-----6-7---9---"
+      "b-----9-7---4---"
+      "5-----4-5---7---"
+      "6---4---2---4---";
   s.kick = "x...x...x...x...";
   s.snare = "....x.......x...";
   s.hat = "o.x.o.x.o.x.o.xo";
@@ -81,7 +89,11 @@ Song Extreme() {
   s.chords = {0, 1, 0, 5};
   s.bass = "0000700000007070";
   s.arp = "7.4.7.4.8.4.7.4.";
-  s.lead = "7-------8---7---" "b---a---8---7---" "7-------8---a---" "b-c-b-a-8---7---";
+  s.lead =
+      "7-------8---7---"
+      "b---a---8---7---"
+      "7-------8---a---"
+      "b-c-b-a-8---7---";
   s.kick = "x..x..x.x..x..x.";
   s.snare = "....x.......x..x";
   s.hat = "xoxoxoxoxoxoxoxo";
@@ -100,7 +112,11 @@ Song Boss() {
   s.chords = {0, 0, 5, 4};
   s.bass = "0--.0--.0-.0--..";
   s.arp = "";
-  s.lead = "7-6-7-4-------.." "7-6-7-8-------.." "a-9-8-7-5-----.." "6-5-4-6-7-------";
+  s.lead =
+      "7-6-7-4-------.."
+      "7-6-7-8-------.."
+      "a-9-8-7-5-----.."
+      "6-5-4-6-7-------";
   s.kick = "x.....x.x.....x.";
   s.snare = "....x.......x...";
   s.hat = "o.o.o.o.o.o.o.o.";
@@ -119,7 +135,11 @@ Song Horde() {
   s.chords = {0, 3, 5, 4};
   s.bass = "0...4...0...4.4.";
   s.arp = "0.2.4.2.0.2.4.2.";
-  s.lead = "0---2---4-----4-" "3---2---0-------" "5---4---2-----4-" "6-------4---2---";
+  s.lead =
+      "0---2---4-----4-"
+      "3---2---0-------"
+      "5---4---2-----4-"
+      "6-------4---2---";
   s.kick = "x.......x.......";
   s.snare = "..x...x...x.xxx.";
   s.hat = "x...x...x...x...";
@@ -138,7 +158,11 @@ Song Online() {
   s.chords = {0, 4, 5, 3};
   s.bass = "0..0..0.0..0..7.";
   s.arp = "0.2.4.7.9.7.4.2.";
-  s.lead = "4---5---7-------" "6---4---2-------" "2---4---5---7---" "6-----5-4-------";
+  s.lead =
+      "4---5---7-------"
+      "6---4---2-------"
+      "2---4---5---7---"
+      "6-----5-4-------";
   s.kick = "x...x...x...x...";
   s.snare = "....x.......x...";
   s.hat = "..x...x...x...x.";
@@ -157,7 +181,11 @@ Song MiniGame() {
   s.chords = {0, 3, 4, 0};
   s.bass = "0.4.0.4.0.4.0.4.";
   s.arp = "";
-  s.lead = "4.4.5.7.7.5.4.2." "0.0.2.4.4-2-2---" "4.4.5.7.7.5.4.2." "0.0.2.4.2-0-0---";
+  s.lead =
+      "4.4.5.7.7.5.4.2."
+      "0.0.2.4.4-2-2---"
+      "4.4.5.7.7.5.4.2."
+      "0.0.2.4.2-0-0---";
   s.kick = "x...x...x...x...";
   s.snare = "";
   s.hat = "..x...x...x...x.";
@@ -200,8 +228,7 @@ float Pitch(const Song& song, int degree, int octave) {
 
 class Sequencer {
  public:
-  Sequencer(const Song& song, MixBuffer& bus)
-      : song_(song), bus_(bus), stepSeconds_(60.0f / song.bpm / 4.0f) {}
+  Sequencer(const Song& song, MixBuffer& bus) : song_(song), bus_(bus), stepSeconds_(60.0f / song.bpm / 4.0f) {}
 
   std::int64_t FrameOf(int step) const {
     return std::llround(static_cast<double>(step) * stepSeconds_ * engine::PcmClip::kSampleRate);
@@ -271,11 +298,13 @@ void Render(const Song& song, MixBuffer& bus) {
   sequencer.Melodic(song.arp, song.arpVoice, 1, true);
   sequencer.Melodic(song.lead, song.leadVoice, 1, false);
   sequencer.Drums(song.kick, [&](std::int64_t at, float gain, std::uint32_t) { voices::Kick(bus, at, 0.8f * gain); });
-  sequencer.Drums(song.snare, [&](std::int64_t at, float gain, std::uint32_t seed) { voices::Snare(bus, at, 0.35f * gain, seed); });
+  sequencer.Drums(song.snare,
+                  [&](std::int64_t at, float gain, std::uint32_t seed) { voices::Snare(bus, at, 0.35f * gain, seed); });
   sequencer.Drums(song.hat, [&](std::int64_t at, float gain, std::uint32_t seed) {
     voices::HiHat(bus, at, 0.18f * gain, gain > 0.75f ? 0.09f : 0.04f, seed + 1000);
   });
-  sequencer.Drums(song.tom, [&](std::int64_t at, float gain, std::uint32_t) { voices::Tom(bus, at, 0.5f * gain, 110.0f); });
+  sequencer.Drums(song.tom,
+                  [&](std::int64_t at, float gain, std::uint32_t) { voices::Tom(bus, at, 0.5f * gain, 110.0f); });
 }
 
 }  // namespace art::music

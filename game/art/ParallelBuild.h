@@ -16,7 +16,8 @@ namespace art {
 // item is made on its own, so the results are the same whatever the thread count and order.
 // The first exception thrown by `make` is rethrown here once every thread has stopped.
 template <typename Result, typename Make>
-std::vector<Result> BuildInParallel(std::size_t count, unsigned threads, Make make, std::span<const std::size_t> order = {}) {
+std::vector<Result> BuildInParallel(std::size_t count, unsigned threads, Make make,
+                                    std::span<const std::size_t> order = {}) {
   std::vector<Result> results(count);
   std::atomic<std::size_t> next{0};
   std::exception_ptr failure;

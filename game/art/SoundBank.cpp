@@ -28,7 +28,8 @@ SoundBank SoundBank::Build(unsigned threads) {
   std::vector<std::size_t> order(recipes.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&recipes](std::size_t a, std::size_t b) {
-    return recipes[a].seconds * static_cast<float>(recipes[a].channels) > recipes[b].seconds * static_cast<float>(recipes[b].channels);
+    return recipes[a].seconds * static_cast<float>(recipes[a].channels) >
+           recipes[b].seconds * static_cast<float>(recipes[b].channels);
   });
   std::vector<engine::PcmClip> clips = BuildInParallel<engine::PcmClip>(
       recipes.size(), threads, [&recipes](std::size_t i) { return Synthesise(recipes[i]); }, order);

@@ -160,7 +160,9 @@ void Coin(MixBuffer& bus) {
   voices::Note(bus, chime, static_cast<std::int64_t>(0.07f * kRate), 0.14f, 88);
 }
 
-void Jump(MixBuffer& bus) { Sweep(bus, Wave::Square, 280.0f, 900.0f, Envelope::Percussive(0.004f, Seconds(bus) - 0.01f), 0.4f); }
+void Jump(MixBuffer& bus) {
+  Sweep(bus, Wave::Square, 280.0f, 900.0f, Envelope::Percussive(0.004f, Seconds(bus) - 0.01f), 0.4f);
+}
 
 void Click(MixBuffer& bus) {
   Sweep(bus, Wave::Sine, 2200.0f, 1400.0f, Envelope::Percussive(0.001f, Seconds(bus) - 0.005f), 0.5f);

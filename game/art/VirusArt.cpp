@@ -20,10 +20,10 @@ struct VirusLook {
   Rgba colour;
   int spikes;
   std::uint32_t seed;
-  float body = 0.5f;       // body radius in units
-  float spikeReach = 0.3f; // how far spikes stand out beyond the body
-  float knob = 0.07f;      // radius of the ball at each spike tip
-  bool nuclei = true;      // blobs inside the body; off where a face goes
+  float body = 0.5f;        // body radius in units
+  float spikeReach = 0.3f;  // how far spikes stand out beyond the body
+  float knob = 0.07f;       // radius of the ball at each spike tip
+  bool nuclei = true;       // blobs inside the body; off where a face goes
 };
 
 void DrawSpikes(Image& image, const Frame& f, const VirusLook& look) {
@@ -35,15 +35,17 @@ void DrawSpikes(Image& image, const Frame& f, const VirusLook& look) {
     const float base = look.body * 0.98f;
     const float neck = 0.012f;
     const float na = a + kPi * 0.5f;
-    const shapes::Points spike{f.At(std::cos(a - half) * base, std::sin(a - half) * base),
-                               f.At(std::cos(a) * reach + std::cos(na) * neck, std::sin(a) * reach + std::sin(na) * neck),
-                               f.At(std::cos(a) * reach - std::cos(na) * neck, std::sin(a) * reach - std::sin(na) * neck),
-                               f.At(std::cos(a + half) * base, std::sin(a + half) * base)};
+    const shapes::Points spike{
+        f.At(std::cos(a - half) * base, std::sin(a - half) * base),
+        f.At(std::cos(a) * reach + std::cos(na) * neck, std::sin(a) * reach + std::sin(na) * neck),
+        f.At(std::cos(a) * reach - std::cos(na) * neck, std::sin(a) * reach - std::sin(na) * neck),
+        f.At(std::cos(a + half) * base, std::sin(a + half) * base)};
     image.FillPolygon(spike, Alpha(Dark(look.colour, 0.15f), 0.9f));
     image.DrawLine(f.At(std::cos(a) * base, std::sin(a) * base), f.At(std::cos(a) * reach, std::sin(a) * reach),
                    f.Len(0.035f), Light(look.colour, 0.3f));
     image.FillCircle(f.At(std::cos(a) * reach, std::sin(a) * reach), f.Len(look.knob), look.colour);
-    image.FillCircle(f.At(std::cos(a) * reach, std::sin(a) * reach), f.Len(look.knob * 0.45f), Light(look.colour, 0.8f));
+    image.FillCircle(f.At(std::cos(a) * reach, std::sin(a) * reach), f.Len(look.knob * 0.45f),
+                     Light(look.colour, 0.8f));
   }
 }
 
@@ -77,9 +79,7 @@ Image DrawVirus(int size, Rgba colour, int spikes, std::uint32_t seed) {
   return DrawLook(size, VirusLook{colour, spikes, seed}, 0.16f);
 }
 
-Image DrawProtector(int size) {
-  return DrawLook(size, VirusLook{kIce, 6, 77, 0.45f, 0.35f, 0.1f}, 0.2f);
-}
+Image DrawProtector(int size) { return DrawLook(size, VirusLook{kIce, 6, 77, 0.45f, 0.35f, 0.1f}, 0.2f); }
 
 Image DrawPortalVirus(int size) {
   Image image = DrawLook(size, VirusLook{kViolet, 9, 31, 0.48f, 0.3f, 0.08f}, 0.16f);

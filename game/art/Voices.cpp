@@ -42,7 +42,8 @@ void Voice(MixBuffer& bus, const Instrument& instrument, std::int64_t start, flo
     float sample = source();
     if (filtered) {
       // Moving the cut-off every 32 samples is smooth enough and keeps filters cheap.
-      if (instrument.envelopeCutoff > 0 && i % 32 == 0) filter.Set(instrument.cutoff + instrument.envelopeCutoff * level, 0.9f);
+      if (instrument.envelopeCutoff > 0 && i % 32 == 0)
+        filter.Set(instrument.cutoff + instrument.envelopeCutoff * level, 0.9f);
       sample = filter.Process(sample);
     }
     return sample * level;
@@ -67,7 +68,8 @@ void Note(MixBuffer& bus, const Instrument& instrument, std::int64_t start, floa
   }
 }
 
-void Chord(MixBuffer& bus, const Instrument& instrument, std::int64_t start, float gate, std::span<const float> midiNotes) {
+void Chord(MixBuffer& bus, const Instrument& instrument, std::int64_t start, float gate,
+           std::span<const float> midiNotes) {
   const bool wide = instrument.detuneCents > 0;
   std::vector<Oscillator> oscillators;
   for (float note : midiNotes.first(std::min(midiNotes.size(), kMaxChordNotes))) {

@@ -58,9 +58,8 @@ int main(int argc, char** argv) {
   const art::SpriteRegistry all = art::SpriteRegistry::Build(8);
   std::vector<std::pair<std::string, engine::Image>> chosen;
   for (const std::string& name : all.Names()) {
-    const bool wanted = prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) {
-                          return name.rfind(p, 0) == 0;
-                        });
+    const bool wanted = prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(),
+                                                        [&](const std::string& p) { return name.rfind(p, 0) == 0; });
     if (wanted) chosen.emplace_back(name, zoom == 1 ? all.Get(name) : Zoomed(all.Get(name), zoom));
   }
 

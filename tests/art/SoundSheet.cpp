@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
   const auto& names = sounds.Names();
   engine::Image sheet(kWidth, static_cast<int>(names.size()) * (kStrip + kLabel));
   sheet.Fill(art::palette::kArena);
-  for (std::size_t i = 0; i < names.size(); ++i) DrawWave(sheet, sounds.Get(names[i]), static_cast<int>(i) * (kStrip + kLabel) + kLabel);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    DrawWave(sheet, sounds.Get(names[i]), static_cast<int>(i) * (kStrip + kLabel) + kLabel);
 
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(sheet.Data()), sheet.Width(), sheet.Height(), 32,

@@ -1,5 +1,3 @@
-#include "game/art/SpriteRegistry.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "game/art/PickupArt.h"
 #include "game/art/ProjectileArt.h"
 #include "game/art/ShipArt.h"
+#include "game/art/SpriteRegistry.h"
 
 namespace {
 
@@ -42,7 +41,8 @@ int Contrast(Rgba pixel) { return Distance(OverArena(pixel), art::palette::kAren
 double DifferentShare(const Image& a, const Image& b) {
   int different = 0;
   for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) different += Distance(OverArena(a.At(x, y)), OverArena(b.At(x, y))) > 90 ? 1 : 0;
+    for (int x = 0; x < a.Width(); ++x)
+      different += Distance(OverArena(a.At(x, y)), OverArena(b.At(x, y))) > 90 ? 1 : 0;
   }
   return static_cast<double>(different) / (a.Width() * a.Height());
 }
@@ -71,17 +71,20 @@ TEST(SpriteRegistry, SpritesFitInsideTheirImage) {
     }
     const Image& image = Sprites().Get(name);
     int worst = 0;
-    for (int x = 0; x < image.Width(); ++x) worst = std::max({worst, +image.At(x, 0).a, +image.At(x, image.Height() - 1).a});
-    for (int y = 0; y < image.Height(); ++y) worst = std::max({worst, +image.At(0, y).a, +image.At(image.Width() - 1, y).a});
+    for (int x = 0; x < image.Width(); ++x)
+      worst = std::max({worst, +image.At(x, 0).a, +image.At(x, image.Height() - 1).a});
+    for (int y = 0; y < image.Height(); ++y)
+      worst = std::max({worst, +image.At(0, y).a, +image.At(image.Width() - 1, y).a});
     EXPECT_LT(worst, 100) << name << " is cut off at its border";
   }
 }
 
 TEST(SpriteRegistry, HoldsEverySpriteTheScenesAskFor) {
-  std::vector<std::string> wanted{"boss", "miniboss", "virus_protector", "virus_portal", "portal",
-                                  "life_shield", "fireball", "grenade", "wall_h", "wall_v", "ui_panel",
-                                  "ui_button", "ui_joystick_base", "ui_joystick_knob", "ui_bar_energy"};
-  for (const char* colour : {"green", "red", "blue", "yellow", "purple", "orange"}) wanted.push_back(std::string("virus_") + colour);
+  std::vector<std::string> wanted{"boss",        "miniboss",  "virus_protector",  "virus_portal",     "portal",
+                                  "life_shield", "fireball",  "grenade",          "wall_h",           "wall_v",
+                                  "ui_panel",    "ui_button", "ui_joystick_base", "ui_joystick_knob", "ui_bar_energy"};
+  for (const char* colour : {"green", "red", "blue", "yellow", "purple", "orange"})
+    wanted.push_back(std::string("virus_") + colour);
   for (int i = 0; i < art::kShipSkinCount; ++i) wanted.push_back("ship_skin_" + std::to_string(i));
   for (int i = 0; i < art::kTrailCount; ++i) wanted.push_back("trail_" + std::to_string(i));
   for (int i = 0; i < art::kBulletLevels; ++i) wanted.push_back("bullet_" + std::to_string(i));

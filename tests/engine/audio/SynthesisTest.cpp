@@ -36,10 +36,14 @@ int RisingZeroCrossings(const std::vector<float>& s) {
 
 std::string WaveName(Wave wave) {
   switch (wave) {
-    case Wave::Sine: return "Sine";
-    case Wave::Triangle: return "Triangle";
-    case Wave::Saw: return "Saw";
-    case Wave::Square: return "Square";
+    case Wave::Sine:
+      return "Sine";
+    case Wave::Triangle:
+      return "Triangle";
+    case Wave::Saw:
+      return "Saw";
+    case Wave::Square:
+      return "Square";
   }
   return "Unknown";
 }
@@ -92,8 +96,8 @@ struct EnvelopePoint {
 TEST(Envelope, FollowsAttackDecaySustainRelease) {
   const Envelope e(0.1f, 0.2f, 0.5f, 1.0f, 0.4f);
   EXPECT_FLOAT_EQ(e.Length(), 1.4f);
-  const EnvelopePoint points[] = {{-0.1f, 0}, {0, 0}, {0.05f, 0.5f}, {0.1f, 1}, {0.3f, 0.5f},
-                                  {0.8f, 0.5f}, {1.2f, 0.125f}, {1.4f, 0}, {3, 0}};
+  const EnvelopePoint points[] = {{-0.1f, 0},   {0, 0},         {0.05f, 0.5f}, {0.1f, 1}, {0.3f, 0.5f},
+                                  {0.8f, 0.5f}, {1.2f, 0.125f}, {1.4f, 0},     {3, 0}};
   for (const auto& p : points) EXPECT_NEAR(e.Value(p.time), p.level, 1e-4f) << "at " << p.time;
 }
 

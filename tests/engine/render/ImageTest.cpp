@@ -1,5 +1,3 @@
-#include "engine/render/Image.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,8 @@
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include "engine/render/Image.h"
 
 namespace {
 
@@ -63,7 +63,9 @@ TEST_P(CircleArea, MatchesPiRSquared) {
 INSTANTIATE_TEST_SUITE_P(Radii, CircleArea,
                          ::testing::Values(CircleCase{1.5f, 0.1}, CircleCase{5.0f, 0.02}, CircleCase{20.3f, 0.01},
                                            CircleCase{60.0f, 0.005}),
-                         [](const auto& info) { return "Radius" + std::to_string(static_cast<int>(info.param.radius * 10)); });
+                         [](const auto& info) {
+                           return "Radius" + std::to_string(static_cast<int>(info.param.radius * 10));
+                         });
 
 TEST(Image, ShapesPartlyOrWhollyOutsideAreClipped) {
   Image image(16, 16);
