@@ -23,6 +23,33 @@ constexpr float kRate = static_cast<float>(PcmClip::kSampleRate);
 
 std::size_t FramesOf(float seconds) { return static_cast<std::size_t>(std::ceil(seconds * kRate)); }
 
+// Reads an envelope sample by sample, evaluating it exactly every kBlock samples and
+// interpolating in between: 0.36 ms steps are far finer than any envelope segment here,
+// and evaluating it every sample cost more than the oscillators.
+class EnvelopeTrack {
+ public:
+  explicit EnvelopeTrack(const Envelope& envelope) : envelope_(envelope), to_(envelope.Value(0)) {}
+
+  float Next() {
+    if (step_ == 0) {
+      from_ = to_;
+      to_ = envelope_.Value(static_cast<float>(frame_ + kBlock) * (1.0f / kRate));
+    }
+    const float level = from_ + (to_ - from_) * static_cast<float>(step_) * (1.0f / kBlock);
+    if (++step_ == kBlock) step_ = 0;
+    ++frame_;
+    return level;
+  }
+
+ private:
+  static constexpr int kBlock = 16;
+  const Envelope& envelope_;
+  std::size_t frame_ = 0;
+  int step_ = 0;
+  float from_ = 0;
+  float to_;
+};
+
 }  // namespace
 
 float MidiToHertz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
@@ -35,10 +62,11 @@ void Voice(MixBuffer& bus, const Instrument& instrument, std::int64_t start, flo
   const Envelope envelope(instrument.attack, instrument.decay, instrument.sustain, gate, instrument.release);
   const bool filtered = instrument.cutoff > 0;
   Biquad filter(Biquad::Kind::LowPass, instrument.cutoff + instrument.envelopeCutoff, 0.9f);
+  EnvelopeTrack track(envelope);
   std::size_t i = 0;
   bus.Render(start, FramesOf(envelope.Length()), instrument.gain, instrument.pan, [&] {
-    const float t = static_cast<float>(i++) * (1.0f / kRate);
-    const float level = envelope.Value(t);
+    ++i;
+    const float level = track.Next();
     float sample = source();
     if (filtered) {
       // Moving the cut-off every 32 samples is smooth enough and keeps filters cheap.
@@ -91,12 +119,11 @@ void Kick(MixBuffer& bus, std::int64_t start, float gain) {
   // The pitch drop exp(−30 t), stepped by one constant factor per sample.
   const float drop = std::exp(-30.0f / kRate);
   float bend = 1.0f;
-  std::size_t i = 0;
+  EnvelopeTrack track(envelope);
   bus.Render(start, FramesOf(envelope.Length()), gain, 0, [&] {
-    const float t = static_cast<float>(i++) / kRate;
     body.SetFrequency(45.0f + 110.0f * bend);
     bend *= drop;
-    return body.Next() * envelope.Value(t);
+    return body.Next() * track.Next();
   });
 }
 
@@ -106,10 +133,10 @@ void Snare(MixBuffer& bus, std::int64_t start, float gain, std::uint32_t seed) {
   Oscillator tone(Oscillator::Wave::Triangle, 190.0f);
   const Envelope rattle = Envelope::Percussive(0.001f, 0.2f);
   const Envelope body = Envelope::Percussive(0.001f, 0.08f);
-  std::size_t i = 0;
+  EnvelopeTrack rattleTrack(rattle);
+  EnvelopeTrack bodyTrack(body);
   bus.Render(start, FramesOf(rattle.Length()), gain, 0.1f, [&] {
-    const float t = static_cast<float>(i++) / kRate;
-    return 1.6f * band.Process(noise.Next()) * rattle.Value(t) + 0.5f * tone.Next() * body.Value(t);
+    return 1.6f * band.Process(noise.Next()) * rattleTrack.Next() + 0.5f * tone.Next() * bodyTrack.Next();
   });
 }
 
@@ -117,11 +144,8 @@ void HiHat(MixBuffer& bus, std::int64_t start, float gain, float length, std::ui
   Noise noise(seed);
   Biquad high(Biquad::Kind::HighPass, 7000.0f, 0.7f);
   const Envelope envelope = Envelope::Percussive(0.001f, length);
-  std::size_t i = 0;
-  bus.Render(start, FramesOf(envelope.Length()), gain, -0.3f, [&] {
-    const float t = static_cast<float>(i++) / kRate;
-    return high.Process(noise.Next()) * envelope.Value(t);
-  });
+  EnvelopeTrack track(envelope);
+  bus.Render(start, FramesOf(envelope.Length()), gain, -0.3f, [&] { return high.Process(noise.Next()) * track.Next(); });
 }
 
 void Tom(MixBuffer& bus, std::int64_t start, float gain, float hertz) {
@@ -129,12 +153,11 @@ void Tom(MixBuffer& bus, std::int64_t start, float gain, float hertz) {
   const Envelope envelope = Envelope::Percussive(0.002f, 0.3f);
   const float drop = std::exp(-12.0f / kRate);
   float bend = 1.0f;
-  std::size_t i = 0;
+  EnvelopeTrack track(envelope);
   bus.Render(start, FramesOf(envelope.Length()), gain, 0.25f, [&] {
-    const float t = static_cast<float>(i++) / kRate;
     body.SetFrequency(hertz * (0.7f + 0.5f * bend));
     bend *= drop;
-    return body.Next() * envelope.Value(t);
+    return body.Next() * track.Next();
   });
 }
 
