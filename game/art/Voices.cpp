@@ -6,6 +6,7 @@
 
 #include "engine/audio/Biquad.h"
 #include "engine/audio/Envelope.h"
+#include "engine/audio/EnvelopeTrack.h"
 #include "engine/audio/Noise.h"
 #include "engine/audio/Oscillator.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using engine::Biquad;
 using engine::Envelope;
+using engine::EnvelopeTrack;
 using engine::MixBuffer;
 using engine::Noise;
 using engine::Oscillator;
@@ -22,33 +24,6 @@ using engine::PcmClip;
 constexpr float kRate = static_cast<float>(PcmClip::kSampleRate);
 
 std::size_t FramesOf(float seconds) { return static_cast<std::size_t>(std::ceil(seconds * kRate)); }
-
-// Reads an envelope sample by sample, evaluating it exactly every kBlock samples and
-// interpolating in between: 0.36 ms steps are far finer than any envelope segment here,
-// and evaluating it every sample cost more than the oscillators.
-class EnvelopeTrack {
- public:
-  explicit EnvelopeTrack(const Envelope& envelope) : envelope_(envelope), to_(envelope.Value(0)) {}
-
-  float Next() {
-    if (step_ == 0) {
-      from_ = to_;
-      to_ = envelope_.Value(static_cast<float>(frame_ + kBlock) * (1.0f / kRate));
-    }
-    const float level = from_ + (to_ - from_) * static_cast<float>(step_) * (1.0f / kBlock);
-    if (++step_ == kBlock) step_ = 0;
-    ++frame_;
-    return level;
-  }
-
- private:
-  static constexpr int kBlock = 16;
-  const Envelope& envelope_;
-  std::size_t frame_ = 0;
-  int step_ = 0;
-  float from_ = 0;
-  float to_;
-};
 
 }  // namespace
 
@@ -145,7 +120,8 @@ void HiHat(MixBuffer& bus, std::int64_t start, float gain, float length, std::ui
   Biquad high(Biquad::Kind::HighPass, 7000.0f, 0.7f);
   const Envelope envelope = Envelope::Percussive(0.001f, length);
   EnvelopeTrack track(envelope);
-  bus.Render(start, FramesOf(envelope.Length()), gain, -0.3f, [&] { return high.Process(noise.Next()) * track.Next(); });
+  bus.Render(start, FramesOf(envelope.Length()), gain, -0.3f,
+             [&] { return high.Process(noise.Next()) * track.Next(); });
 }
 
 void Tom(MixBuffer& bus, std::int64_t start, float gain, float hertz) {

@@ -7,6 +7,7 @@
 
 #include "engine/audio/Biquad.h"
 #include "engine/audio/Envelope.h"
+#include "engine/audio/EnvelopeTrack.h"
 #include "engine/audio/MixBuffer.h"
 #include "engine/audio/Noise.h"
 #include "engine/audio/Oscillator.h"
@@ -15,6 +16,7 @@ namespace {
 
 using engine::Biquad;
 using engine::Envelope;
+using engine::EnvelopeTrack;
 using engine::MixBuffer;
 using engine::Noise;
 using engine::Oscillator;
@@ -110,6 +112,17 @@ TEST(Envelope, ReleasesFromWhereverTheGateCutsIn) {
   EXPECT_FLOAT_EQ(hit.Value(0), 1.0f);
   EXPECT_FLOAT_EQ(hit.Length(), 0.5f);
   EXPECT_EQ(hit.Value(0.5f), 0.0f);
+}
+
+TEST(EnvelopeTrack, StaysCloseToTheExactCurve) {
+  const Envelope e(0.005f, 0.05f, 0.4f, 0.2f, 0.1f);
+  EnvelopeTrack track(e);
+  float worst = 0;
+  for (int i = 0; i < kRate / 2; ++i)
+    worst = std::max(worst, std::abs(track.Next() - e.Value(static_cast<float>(i) / kRate)));
+  EXPECT_LT(worst, 0.02f);
+  EnvelopeTrack start(e);
+  EXPECT_EQ(start.Next(), 0.0f);  // begins exactly where the envelope does
 }
 
 TEST(Noise, IsSeededAndBounded) {
