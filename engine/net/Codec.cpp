@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
@@ -28,7 +29,15 @@ class Writer {
   void Bool(bool v) { v ? packer_.pack_true() : packer_.pack_false(); }
   void Int(std::int64_t v) { packer_.pack_int64(v); }
   void UInt(std::uint64_t v) { packer_.pack_uint64(v); }
-  void Float(float v) { packer_.pack_float(v); }
+  // Always float32 on the wire: msgpack-cxx would pack a whole-valued float as an integer,
+  // and a "timer" of 0.0 must reach the other peers as a float.
+  void Float(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const char bytes[5] = {static_cast<char>(0xCA), static_cast<char>(bits >> 24), static_cast<char>(bits >> 16),
+                           static_cast<char>(bits >> 8), static_cast<char>(bits)};
+    buffer_.write(bytes, sizeof bytes);
+  }
   void String(const std::string& v) {
     packer_.pack_str(static_cast<std::uint32_t>(v.size()));
     packer_.pack_str_body(v.data(), static_cast<std::uint32_t>(v.size()));

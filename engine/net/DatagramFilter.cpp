@@ -10,7 +10,7 @@ constexpr std::size_t kConnectCommandBytes = sizeof(ENetProtocolConnect);
 
 }  // namespace
 
-bool DatagramFilter::Accept(const std::uint8_t* data, std::size_t size, std::size_t peerCount) {
+bool DatagramFilter::Accept(const std::uint8_t* data, std::size_t size, const std::function<bool(std::uint16_t)>& senderHoldsSlot) {
   if (size < 2) return false;
   const std::uint16_t field = static_cast<std::uint16_t>((data[0] << 8) | data[1]);
   if (field & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return false;
@@ -21,7 +21,7 @@ bool DatagramFilter::Accept(const std::uint8_t* data, std::size_t size, std::siz
   const std::uint16_t peerId = field & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
   if (peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID)
     return command == ENET_PROTOCOL_COMMAND_CONNECT && size >= headerBytes + kConnectCommandBytes;
-  return peerId < peerCount;
+  return senderHoldsSlot(peerId);
 }
 
 }  // namespace engine::net

@@ -2,15 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace engine::net {
 
 // Checks a raw UDP datagram against the shape of ENet's protocol before ENet parses it:
-// a known command, a peer slot that exists, no compression (never enabled here), and a
-// connect request only from an unassigned slot, at its full size.
+// a known command, no compression (never enabled here), a connect request only to an
+// unassigned slot and at its full size, anything else only to a slot the sender holds.
 class DatagramFilter {
  public:
-  static bool Accept(const std::uint8_t* data, std::size_t size, std::size_t peerCount);
+  static bool Accept(const std::uint8_t* data, std::size_t size, const std::function<bool(std::uint16_t)>& senderHoldsSlot);
 };
 
 }  // namespace engine::net

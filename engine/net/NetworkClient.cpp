@@ -11,7 +11,7 @@
 namespace engine::net {
 namespace {
 
-constexpr int kMaxRaiseAttempts = 32;
+constexpr int kMaxRaiseAttempts = 64;
 const std::string kNoName;
 const std::vector<NetPlayer> kNoPlayers;
 const PropertyTable kNoProperties;
@@ -93,6 +93,7 @@ void NetworkClient::Reset() {
   remote_.clear();
   dirty_.clear();
   writes_.clear();
+  raiseBacklog_.clear();
   leaving_ = false;
   ++session_;
 }
@@ -229,13 +230,42 @@ bool NetworkClient::WriteProperties(std::int32_t actor, const PropertyTable& val
 }
 
 bool NetworkClient::RaisePlayerProperty(std::int32_t actor, const std::string& key, std::int32_t delta) {
-  SharedTable* table = actor == kRoomOwner ? nullptr : TableOf(actor);
+  if (actor == kRoomOwner || !TableOf(actor)) return false;
+  auto backlog = raiseBacklog_.find({actor, key});
+  if (backlog != raiseBacklog_.end()) {  // one is in flight: ride along with the next attempt
+    backlog->second += delta;
+    return true;
+  }
+  return SendRaise(actor, key, delta, 0);
+}
+
+bool NetworkClient::SendRaise(std::int32_t actor, const std::string& key, std::int32_t delta, int attempts) {
+  SharedTable* table = TableOf(actor);
   if (!table) return false;
   auto it = table->Values().find(key);
   if (it == table->Values().end()) return WriteProperties(actor, {{key, delta}}, {}, std::nullopt, 0);
   const auto* current = std::get_if<std::int32_t>(&it->second);
   if (!current) return false;
-  return WriteProperties(actor, {{key, *current + delta}}, {{key, *current}}, std::make_pair(key, delta), 0);
+  if (!WriteProperties(actor, {{key, *current + delta}}, {{key, *current}}, std::make_pair(key, delta), attempts)) return false;
+  raiseBacklog_.try_emplace({actor, key}, 0);
+  return true;
+}
+
+// After a raise's answer: a refused one goes again from the value now known, together with
+// anything raised meanwhile; a landed one sends what was raised meanwhile.
+void NetworkClient::FinishRaise(const PendingWrite& write, bool landed) {
+  const auto slot = std::make_pair(write.actor, write.raise->first);
+  auto backlog = raiseBacklog_.find(slot);
+  const std::int32_t waiting = backlog == raiseBacklog_.end() ? 0 : backlog->second;
+  if (backlog != raiseBacklog_.end()) raiseBacklog_.erase(backlog);
+  const std::int32_t delta = (landed ? 0 : write.raise->second) + waiting;
+  const int attempts = landed ? 0 : write.attempts + 1;
+  if (delta == 0) return;
+  if (attempts >= kMaxRaiseAttempts) {
+    spdlog::warn("net: gave up raising '{}' of player {} by {}", slot.second, slot.first, delta);
+    return;
+  }
+  SendRaise(write.actor, slot.second, delta, attempts);
 }
 
 bool NetworkClient::SetRoomOpen(bool open) {
@@ -411,6 +441,7 @@ void NetworkClient::On(const event::PropertiesChanged& m) {
     const PendingWrite write = std::move(writes_.front());
     writes_.pop_front();
     if (table && !write.compareAndSet) table->Release(write.keys);
+    if (write.raise) FinishRaise(write, true);
   }
   if (!table) return;
   if (m.actor == kRoomOwner) {
@@ -422,24 +453,11 @@ void NetworkClient::On(const event::PropertiesChanged& m) {
 
 void NetworkClient::On(const event::PropertiesRefused& m) {
   if (writes_.empty()) return;
-  PendingWrite write = std::move(writes_.front());
+  const PendingWrite write = std::move(writes_.front());
   writes_.pop_front();
-  if (!write.raise) {
-    spdlog::debug("net: compare-and-set on {} did not match", m.actor);
-    return;
-  }
-  if (write.attempts + 1 >= kMaxRaiseAttempts) {
-    spdlog::warn("net: gave up raising '{}' of player {}", write.raise->first, write.actor);
-    return;
-  }
-  // The relay's current value reached us ahead of this refusal; try again from it.
-  SharedTable* table = TableOf(write.actor);
-  const std::string& key = write.raise->first;
-  if (!table) return;
-  auto it = table->Values().find(key);
-  const auto* current = it == table->Values().end() ? nullptr : std::get_if<std::int32_t>(&it->second);
-  if (!current) return;
-  WriteProperties(write.actor, {{key, *current + write.raise->second}}, {{key, *current}}, write.raise, write.attempts + 1);
+  // The relay's current value reached us ahead of this refusal, so a retry starts from it.
+  if (write.raise) FinishRaise(write, false);
+  else spdlog::debug("net: compare-and-set on {} did not match", m.actor);
 }
 
 void NetworkClient::On(const event::RoomOpenChanged& m) {
@@ -488,6 +506,7 @@ void NetworkClient::On(const event::Refused& m) {
     const PendingWrite write = std::move(writes_.front());
     writes_.pop_front();
     if (SharedTable* table = TableOf(write.actor); table && !write.compareAndSet) table->Release(write.keys);
+    if (write.raise) raiseBacklog_.erase({write.actor, write.raise->first});
   }
   spdlog::warn("net: the relay refused request {}: {}", m.kind, m.reason);
   Notify([&](NetworkListener& l) { l.OnRefused(m.kind, m.reason); });

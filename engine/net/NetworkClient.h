@@ -89,6 +89,10 @@ class NetworkClient {
 
   std::uint32_t RoundTripMs() const;
 
+  // Sends a request exactly as given, past this client's own checks and bookkeeping; for
+  // tools that probe the relay's rules.
+  bool SendRaw(const ClientMessage& message) { return Send(message); }
+
  private:
   struct RoomState {
     std::string name;
@@ -127,6 +131,8 @@ class NetworkClient {
   bool Send(const ClientMessage& message);
   bool WriteProperties(std::int32_t actor, const PropertyTable& values, const PropertyTable& expected,
                        std::optional<std::pair<std::string, std::int32_t>> raise, int attempts);
+  bool SendRaise(std::int32_t actor, const std::string& key, std::int32_t delta, int attempts);
+  void FinishRaise(const PendingWrite& write, bool landed);
   SharedTable* TableOf(std::int32_t actor);
   NetPlayer* MutablePlayer(std::int32_t actor);
   void SendTransforms();
@@ -148,6 +154,8 @@ class NetworkClient {
   std::unordered_map<ViewId, TransformInterpolator> remote_;
   std::map<ViewId, TransformState> dirty_;
   std::deque<PendingWrite> writes_;
+  // One compare-and-set raise in flight per (actor, key); later raises add up here meanwhile.
+  std::map<std::pair<std::int32_t, std::string>, std::int32_t> raiseBacklog_;
   std::uint32_t nextSequence_ = 1;
   double transformInterval_ = 0.05;
   double lastTransformSend_ = 0;

@@ -65,7 +65,13 @@ thread_local RelayStats* tStats = nullptr;
 }  // namespace
 
 int RelayServer::Intercept(ENetHost* host, ENetEvent*) {
-  if (DatagramFilter::Accept(host->receivedData, host->receivedDataLength, host->peerCount)) return 0;
+  const auto holdsSlot = [host](std::uint16_t slot) {
+    if (slot >= host->peerCount) return false;
+    const ENetPeer& peer = host->peers[slot];
+    return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == host->receivedAddress.host &&
+           peer.address.port == host->receivedAddress.port;
+  };
+  if (DatagramFilter::Accept(host->receivedData, host->receivedDataLength, holdsSlot)) return 0;
   if (tStats) tStats->junkDatagrams.fetch_add(1, std::memory_order_relaxed);
   return 1;  // consumed: ENet never parses it
 }

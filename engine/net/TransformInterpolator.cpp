@@ -11,7 +11,8 @@ float LerpAngle(float from, float to, float t) {
   float delta = std::fmod(to - from, 360.0f);
   if (delta > 180.0f) delta -= 360.0f;
   if (delta < -180.0f) delta += 360.0f;
-  return from + delta * t;
+  float angle = std::fmod(from + delta * t, 360.0f);
+  return angle < 0 ? angle + 360.0f : angle;
 }
 
 }  // namespace
