@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -27,13 +26,15 @@ class Relay {
     if (std::find(extra.begin(), extra.end(), "--metrics") == extra.end()) extra.insert(extra.end(), {"--metrics", ""});
     args.insert(args.end(), extra.begin(), extra.end());
     process = std::make_unique<ChildProcess>(SWARMFIRE_RELAY_BIN, args);
-    const auto line = process->WaitFor("[", 5s);
-    std::smatch match;
+    process->WaitFor("[", 5s);
     for (const std::string& l : process->Drain(200ms)) {
-      if (std::regex_search(l, match, std::regex("listening on 127\\.0\\.0\\.1:(\\d+)"))) port = std::stoi(match[1]);
-      if (std::regex_search(l, match, std::regex("metrics on port (\\d+)"))) metricsPort = std::stoi(match[1]);
+      port = port ? port : NumberAfter(l, "listening on 127.0.0.1:");
+      metricsPort = metricsPort ? metricsPort : NumberAfter(l, "metrics on port ");
     }
-    (void)line;
+  }
+  static int NumberAfter(const std::string& line, const std::string& text) {
+    const auto at = line.find(text);
+    return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + text.size());
   }
   std::unique_ptr<ChildProcess> process;
   int port = 0;
