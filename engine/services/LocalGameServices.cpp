@@ -1,5 +1,8 @@
 #include "engine/services/LocalGameServices.h"
 
+#include "engine/core/World.h"
+#include "engine/services/ServicesScreenOverlay.h"
+
 #include <spdlog/spdlog.h>
 
 #include <string>
@@ -80,7 +83,7 @@ void LocalGameServices::ShowAchievements() {
     const bool unlocked = database_->IsUnlocked(a.id);
     screen.rows.push_back({a.title, unlocked ? "Unlocked" : "Locked", unlocked});
   }
-  screen_ = std::move(screen);
+  Present(std::move(screen));
 }
 
 void LocalGameServices::ShowLeaderboards() {
@@ -90,7 +93,23 @@ void LocalGameServices::ShowLeaderboards() {
     const std::optional<std::int64_t> best = database_->Best(l.id);
     screen.rows.push_back({l.title, best ? FormatScore(*best, l.format) : "No score yet", best.has_value()});
   }
+  Present(std::move(screen));
+}
+
+void LocalGameServices::Present(ServicesScreen screen) {
+  CloseScreen();
+  if (World* world = World::Current()) ServicesScreenOverlay::Open(*world, screen, [this] { CloseScreen(); });
   screen_ = std::move(screen);
+}
+
+// The overlay is found by name in the current world: one left in an earlier world went with it.
+void LocalGameServices::CloseScreen() {
+  if (World* world = World::Current()) ServicesScreenOverlay::Close(*world);
+  screen_.reset();
+}
+
+LocalGameServices::~LocalGameServices() {
+  if (World* world = World::Current()) ServicesScreenOverlay::Close(*world);
 }
 
 bool LocalGameServices::IsUnlocked(std::string_view id) const { return database_ && database_->IsUnlocked(id); }

@@ -22,6 +22,9 @@ class LocalGameServices : public GameServicesPlatform {
   /// Cannot be reached: sign-in fails and every report is dropped.
   static std::unique_ptr<LocalGameServices> Unavailable(GameServicesCatalogue catalogue);
 
+  /// Removes an overlay still on show.
+  ~LocalGameServices() override;
+
   void SignIn(Callback done) override;
   bool IsSignedIn() const override { return signedIn_; }
   void RequestServerSideAccess(bool forceRefreshToken, CodeCallback done) override;
@@ -34,13 +37,16 @@ class LocalGameServices : public GameServicesPlatform {
   std::optional<std::int64_t> BestScore(std::string_view leaderboardId) const;
   /// The screen on show, if any; its rows are read when it opens.
   const std::optional<ServicesScreen>& screen() const { return screen_; }
-  void CloseScreen() { screen_.reset(); }
+  /// Closes the screen and removes its overlay.
+  void CloseScreen();
   const GameServicesCatalogue& catalogue() const { return catalogue_; }
 
  private:
   LocalGameServices(GameServicesCatalogue catalogue, std::unique_ptr<GameServicesDatabase> database);
   /// Why a call cannot go ahead, or nothing when it can.
   std::optional<ServiceStatus> Refusal() const;
+  /// Shows `screen` in place of any open one, drawn over the current world if there is one.
+  void Present(ServicesScreen screen);
 
   GameServicesCatalogue catalogue_;
   std::unique_ptr<GameServicesDatabase> database_;  // null when unavailable
