@@ -42,6 +42,8 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   size_t bodyCount() const { return tracked_.size(); }
 
   void AfterFixedUpdate(float step) override;
+  /// Milliseconds Box2D itself spent in the last step (benchmarks split the frame with it).
+  float lastBox2DStepMs() const { return world_.GetProfile().step; }
 
  private:
   friend class Collider2D;
