@@ -5,14 +5,20 @@
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "game/arcade/CameraShake.h"
+#include "game/arcade/DesativadorShield.h"
 #include "game/arcade/FadeManager.h"
+#include "game/arcade/MatadorInimigos.h"
 #include "game/arcade/SoundManager.h"
 #include "game/arcade/VelocidadeInimigos.h"
+#include "game/frontend/GPGSIds.h"
+#include "game/frontend/PlayGamesScript.h"
 #include "game/shared/Chaves.h"
 #include "game/shared/Tags.h"
 
@@ -35,6 +41,7 @@ void PlayerControl::Start() {
   rb = GetComponent<engine::Rigidbody2D>();
   tocandoCima = tocandoBaixo = tocandoEsquerda = tocandoDireita = false;
   tirandoLife = peganoFogo = atirando = atirandoFireBall = explodindoDina = temUmaLife = false;
+  DesativadorShield::isShield = false;
   qtdGranadas = 0;
   qtdDina = 0;
   CarregarAprimoramentos();
@@ -120,7 +127,90 @@ void PlayerControl::SetWallFlag(const std::string& tag, bool touching) {
 }
 
 void PlayerControl::OnCollisionEnter2D(engine::Collision2D& collision) {
-  SetWallFlag(collision.gameObject().tag(), true);
+  const std::string& tag = collision.gameObject().tag();
+  SetWallFlag(tag, true);
+  if (tag == Tags::Inimigo || tag == Tags::boss || tag == Tags::virusProtetor) RegraDeDano();
+}
+
+void PlayerControl::OnTriggerEnter2D(engine::Collider2D& other) {
+  const std::string& tag = other.gameObject().tag();
+  if (tag == Tags::easter) PlayGamesScript::LiberarConquista(GPGSIds::achievement_a_secret_message);
+  if (tag == Tags::virusProtetor) {
+    RegraDeDano();
+  } else if (tag == Tags::miniboss || tag == Tags::virusPortal) {
+    // These end runs through their own components; here they can only use up a life shield.
+    if (!DesativadorShield::isShield && !peganoFogo && temUmaLife && !tirandoLife) StartRoutine(TirarVida());
+  }
+}
+
+void PlayerControl::RegraDeDano() {
+  if (VelocidadeInimigos::GameOver) return;
+  if (DesativadorShield::isShield || peganoFogo) return;
+  if (temUmaLife) {
+    if (!tirandoLife) StartRoutine(TirarVida());
+    return;
+  }
+  StartRoutine(GameOver());
+}
+
+void PlayerControl::Shake(float duration, float amplitude, float frequency) {
+  if (cs) cs->Shake(duration, amplitude, frequency);
+}
+
+void PlayerControl::Play(const std::shared_ptr<engine::AudioClip>& clip) {
+  if (emissor) emissor->PlaySound(clip, 1);
+}
+
+engine::Routine PlayerControl::TirarVida() {
+  tirandoLife = true;
+  if (LifeShield) LifeShield->SetActive(false);
+  if (fm) {
+    fm->Fade(true, 1);
+    fm->Fade(false, 1);
+  }
+  Shake(0.38f, 5, 1.2f);
+  if (ExplosaoLife) engine::Instantiate(*ExplosaoLife, transform().position() + offSet, 0);
+  Play(somDina);
+  co_await engine::Wait(0.025f);
+  temUmaLife = false;
+  tirandoLife = false;
+}
+
+engine::Routine PlayerControl::GameOver() {
+  ShowMuzzleFlash(false);
+  if (TelaGamePlay) TelaGamePlay->SetActive(false);
+  VelocidadeInimigos::GameOver = true;
+  Play(somGameOver);
+  if (ExplosaoGameOver) engine::Destroy(engine::Instantiate(*ExplosaoGameOver, transform().position(), 0), 2.6f);
+  co_await engine::Wait(2);
+  Shake(0.38f, 5, 1.2f);
+  Play(somExplosaoPlayer);
+  StartRoutine(DestruirViruses());
+  if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->color = engine::Color(1, 1, 1, 0);
+  co_await engine::Wait(1.3f);
+  if (TelaGameOver) TelaGameOver->SetActive(true);
+}
+
+engine::Routine PlayerControl::DestruirViruses() {
+  std::vector<engine::Ref<engine::GameObject>> viruses, protectors;
+  for (engine::GameObject* o : engine::FindGameObjectsWithTag(Tags::Inimigo)) viruses.emplace_back(o);
+  for (engine::GameObject* o : engine::FindGameObjectsWithTag(Tags::virusProtetor)) protectors.emplace_back(o);
+  // The boss of a classic run goes with the sweep once it exists in the game.
+  for (auto* list : {&viruses, &protectors}) {
+    for (auto& ref : *list) {
+      engine::GameObject* o = ref.get();
+      if (!o) continue;
+      if (auto* death = o->GetComponent<MatadorInimigos>()) death->DestruirGameOver();
+      co_await engine::Wait(0.01f);
+    }
+  }
+}
+
+void PlayerControl::GanhouBossMode() {
+  VelocidadeInimigos::GameOver = true;
+  ShowMuzzleFlash(false);
+  if (TelaGamePlay) TelaGamePlay->SetActive(false);
+  if (TelaGameOver) TelaGameOver->SetActive(true);
 }
 
 void PlayerControl::OnCollisionExit2D(engine::Collision2D& collision) {

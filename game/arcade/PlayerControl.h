@@ -35,12 +35,17 @@ class PlayerControl : public engine::Component {
   float energiaAtual = 0;
   float veloCarreg = 1;
   bool tocandoCima = false, tocandoBaixo = false, tocandoEsquerda = false, tocandoDireita = false;
-  std::shared_ptr<engine::AudioClip> somTiro;
+  std::shared_ptr<engine::AudioClip> somGameOver, somExplosaoPlayer, somTiro, somDina;
   engine::Slider* slEnergia = nullptr;
   /// Bullet template per "shot" level.
   std::vector<const engine::Prefab*> bullets;
   engine::Ref<engine::GameObject> MuzzleFlash;
   engine::Ref<engine::GameObject> TelaGameOver, TelaGamePlay;
+  const engine::Prefab* ExplosaoGameOver = nullptr;
+  const engine::Prefab* ExplosaoLife = nullptr;
+  engine::Ref<engine::GameObject> LifeShield;
+  /// Offset from the ship of the life-shield explosion.
+  engine::Vec3 offSet;
   /// On the scene: the delay before the first shot and the base interval. At run time: the
   /// countdown to the next shot.
   float fireRate = 0.12f;
@@ -63,16 +68,30 @@ class PlayerControl : public engine::Component {
   void AtualizarBarraEnergia();
   void ControladorMovimento();
   void CarregarAprimoramentos();
+  /// Uses up the life shield: flash, shake, a burst at the ship.
+  engine::Routine TirarVida();
+  /// The death: the run ends at once, the ship blows up after 2 s, the panel opens after 3.3 s.
+  engine::Routine GameOver();
+  /// Sweeps every remaining virus away, one per frame at most.
+  engine::Routine DestruirViruses();
+  /// Ends a won boss-mode run: panel at once, viruses left frozen.
+  void GanhouBossMode();
 
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
   void OnCollisionEnter2D(engine::Collision2D& collision) override;
   void OnCollisionExit2D(engine::Collision2D& collision) override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
   static void RegisterStatics();
 
  private:
   void SetWallFlag(const std::string& tag, bool touching);
+  /// A harmful touch: ignored once the run is over or while protected; uses the life shield,
+  /// or starts the death.
+  void RegraDeDano();
+  void Shake(float duration, float amplitude, float frequency);
+  void Play(const std::shared_ptr<engine::AudioClip>& clip);
   void ShowMuzzleFlash(bool shown);
 };
 

@@ -142,6 +142,22 @@ ArenaTemplates::ArenaTemplates()
         auto& e = AddBurst(root, Color(0.75f, 0.75f, 0.8f, 0.7f), Color(0.3f, 0.3f, 0.35f, 0), 0.8f, 0.5f, 1.8f, 0.35f,
                            14, 0);
         e.additive = false;
+      }),
+      shipExplosion("ExplosaoGameOver",
+                    [](GameObject& root) {
+                      AddBurst(root, Color::Hex(0xffffff), Color::Hex(0x2ef2ff, 0), 1.2f, 2, 9, 0.3f, 60, 0);
+                      AddExplosionFrames(root, 3.2f, 0.9f);
+                    }),
+      lifeBlast("ExplosaoLife", [](GameObject& root) {
+        root.SetTag(std::string(Tags::explosao));
+        AddBurst(root, Color::Hex(0xff7ad9), Color::Hex(0xff2fb0, 0), 0.7f, 4, 10, 0.28f, 40, 0.6f);
+        AddExplosionFrames(root, 5.0f, 0.5f);
+        auto& body = root.AddComponent<engine::Rigidbody2D>();
+        body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+        auto& blast = root.AddComponent<engine::CircleCollider2D>(2.5f);
+        blast.SetTrigger(true);
+        blast.SetCategory(layers::kEffect);
+        blast.SetMask(layers::kVirus);
       }) {
   for (int level = 0; level < 6; ++level) {
     bullets.emplace_back("Bullet " + std::to_string(level), [this, level](GameObject& root) {

@@ -15,6 +15,9 @@ class ArenaTemplates {
   engine::Prefab wallHit;
   /// A virus killed by a bullet, by an explosion, and swept away at the end of a run.
   engine::Prefab killBurst, blastBurst, smoke;
+  /// The ship blowing up at the end of a run, and the life shield's blast that clears the
+  /// viruses around the ship.
+  engine::Prefab shipExplosion, lifeBlast;
   /// Entry n is fired at shot level n.
   std::vector<engine::Prefab> bullets;
   /// Clusters of different sizes and shapes whose viruses are released one by one.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -23,12 +24,15 @@
 #include "game/arcade/CameraShake.h"
 #include "game/arcade/DesativadorDeTextoCombo.h"
 #include "game/arcade/FadeManager.h"
+#include "game/arcade/GameOverScript.h"
 #include "game/arcade/KeepRotation.h"
+#include "game/arcade/PauseScript.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/Pontuacao.h"
 #include "game/arcade/SoundManager.h"
 #include "game/arcade/SpawnerInimigos.h"
 #include "game/arcade/VelocidadeInimigos.h"
+#include "game/frontend/IrParaCena.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
@@ -138,9 +142,20 @@ PlayerControl& BuildShip(World& world) {
   flash.AddComponent<engine::SpriteRenderer>(art.spriteWide("muzzle_flash", 0.6f), Color::White(), 21).additive = true;
   flash.SetActive(false);
 
+  GameObject& lifeShield = world.CreateObject("PlayerControl.LifeShield", &ship.transform());
+  lifeShield.AddComponent<engine::SpriteRenderer>(art.spriteWide("life_shield", 1.6f), Color::White(), 22).additive = true;
+  lifeShield.AddComponent<KeepRotation>();
+  lifeShield.SetActive(false);
+
   auto& control = ship.AddComponent<PlayerControl>();
   control.MuzzleFlash = &flash;
+  control.LifeShield = &lifeShield;
   control.somTiro = art.sound("shot");
+  control.somGameOver = art.sound("game_over");
+  control.somExplosaoPlayer = art.sound("explosion_big");
+  control.somDina = art.sound("explosion");
+  control.ExplosaoGameOver = &ArenaTemplates::Get().shipExplosion;
+  control.ExplosaoLife = &ArenaTemplates::Get().lifeBlast;
   control.fireRate = 0.12f;
   for (const engine::Prefab& bullet : ArenaTemplates::Get().bullets) control.bullets.push_back(&bullet);
   return control;
@@ -153,6 +168,72 @@ engine::Slider& MakeBar(Transform& parent, const std::string& name, UiPlace plac
   bar.GetComponent<engine::UiImage>()->raycastTarget = false;
   if (bar.fillRect) bar.fillRect->GetComponent<engine::UiImage>()->raycastTarget = false;
   return bar;
+}
+
+// The pause control in the in-run interface and the panel it opens, which resumes the run.
+void BuildPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
+  bool pt = engine::System::Language() == "Portuguese";
+  GameObject& panel = UiFactory::MakePanel(canvas, "TelaPause", Color::Hex(0x04050d, 0.8f)).gameObject();
+  UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 90}, {600, 80}},
+                       64, kCyan)
+      .bold = true;
+  engine::Button& resume = UiFactory::MakeButton(panel.transform(), "PauseScript.DespausarJogo", pt ? "CONTINUAR" : "RESUME",
+                                                 {{0.5f, 0.5f}, {0, -40}, {300, 84}}, kCyan.WithAlpha(0.8f));
+  engine::Ref<GameObject> panelRef(&panel);
+  resume.onClick.AddListener([panelRef] {
+    if (panelRef) panelRef->SetActive(false);
+    PauseScript::DespausarJogo();
+  });
+  panel.SetActive(false);
+
+  engine::Button& pause = UiFactory::MakeButton(hud, "PauseScript.PausarJogo", "II", {{0.5f, 1}, {0, -40}, {64, 56}},
+                                                Color::Hex(0x1a2140, 0.8f));
+  engine::Ref<PlayerControl> control(&ship);
+  pause.onClick.AddListener([panelRef, control] {
+    if (VelocidadeInimigos::GameOver) return;
+    if (control) control->PauseDeAtirar();
+    if (panelRef) panelRef->SetActive(true);
+    PauseScript::PausarJogo();
+  });
+}
+
+// The run-end panel: score line, coins earned, cheat notice, and the ways out.
+GameObject& BuildRunEndPanel(Transform& canvas) {
+  bool pt = engine::System::Language() == "Portuguese";
+  GameObject& panel = UiFactory::MakePanel(canvas, "PlayerControl.TelaGameOver", Color::Hex(0x04050d, 0.86f)).gameObject();
+  Transform& t = panel.transform();
+  UiFactory::MakeLabel(t, "Run end title", "GAME OVER", {{0.5f, 0.5f}, {0, 210}, {800, 90}}, 72, kPink).bold = true;
+  auto& end = panel.AddComponent<GameOverScript>();
+  end.modoJogo = std::string(Chaves::Recorde.nome());
+  end.txtPontos = &UiFactory::MakeLabel(t, "GameOverScript.txtPontos", "", {{0.5f, 0.5f}, {0, 100}, {900, 60}}, 48, kText);
+  end.txtPontos->bold = true;
+  engine::UiImage& coin = UiFactory::MakeImage(t, "Coin icon", {{0.5f, 0.5f}, {-150, 20}, {48, 48}}, Color::White());
+  coin.sprite = GameArt::Get().sprite("ui_coin");
+  end.txtMoedasGanhas = &UiFactory::MakeLabel(t, "GameOverScript.txtMoedasGanhas", "", {{0.5f, 0.5f}, {40, 20}, {340, 50}},
+                                              38, Color::Hex(0xffd23a));
+  end.txtMoedasGanhas->alignment = engine::TextAlign::Left;
+  engine::Label& cheat = UiFactory::MakeLabel(
+      t, "GameOverScript.txtCheat", pt ? "Nome de trapaça: sem recorde nem placar" : "Cheat name: no record, no leaderboards",
+      {{0.5f, 0.5f}, {0, -45}, {900, 40}}, 28, kLime);
+  end.txtCheat = &cheat.gameObject();
+  struct Exit {
+    const char* scene;
+    const char* text;
+    float x;
+  };
+  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
+  for (Exit e : {Exit{"Game", pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Startup", "MENU", 180}}) {
+    engine::Button& b = UiFactory::MakeButton(t, std::string("IrParaCena.CarregarCena(") + e.scene + ")", e.text,
+                                              {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kCyan.WithAlpha(0.8f));
+    auto& go = b.gameObject().AddComponent<IrParaCena>();
+    go.nomeCena = e.scene;
+    engine::Ref<IrParaCena> target(&go);
+    b.onClick.AddListener([target] {
+      if (target) target->CarregarCena();
+    });
+  }
+  panel.SetActive(false);
+  return panel;
 }
 
 void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
@@ -213,6 +294,9 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
   });
   tutorial.SetActive(false);
   spawner.TelaTutorial = &tutorial;
+
+  BuildPause(canvas.transform(), root, ship);
+  ship.TelaGameOver = &BuildRunEndPanel(canvas.transform());
 
   GameObject& fadeCanvas = UiFactory::MakeCanvas(world, "Fade canvas", 50);
   engine::UiImage& white = UiFactory::MakePanel(fadeCanvas.transform(), "FadeManager.img", Color(1, 1, 1, 0));
