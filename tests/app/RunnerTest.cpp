@@ -59,7 +59,8 @@ TEST(RunnerTest, SecondsCountUnscaledTimeAndScriptCanQuitEarly) {
 }
 
 std::string RunProgram(const std::string& args, int& exitCode) {
-  std::string out = ::testing::TempDir() + "program-output.txt";
+  // Named after the test: CTest runs the tests of this file in parallel processes.
+  std::string out = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".out";
   int status = std::system((std::string(SWARMFIRE_BIN) + " " + args + " >" + out + " 2>&1").c_str());
   exitCode = WEXITSTATUS(status);
   std::ifstream in(out);
