@@ -104,6 +104,8 @@ Image DrawShip(int size, int skin) {
   // Engine flame under the tail first, so the hull sits on top of it.
   image.RadialGlow(f.At(0, 0.62f), f.Len(0.3f), Alpha(look.accent, 0.9f));
   image.FillPolygon(hull, Dark(look.hull, 0.55f));
+  // Light pooled round the cockpit gives the flat hull some depth.
+  image.RadialGlow(f.At(0, -0.05f), f.Len(0.45f), Alpha(look.hull, 0.35f), engine::Image::Blend::Over);
   image.StrokePolygon(hull, f.Len(0.09f), look.hull);
   image.StrokePolygon(hull, f.Len(0.03f), Light(look.hull, 0.75f));
   // Spine and cockpit.
