@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
+#include "engine/render/TextMesh.h"
 #include "engine/store/SavedData.h"
+#include "engine/ui/Label.h"
 
 namespace swarmfire {
 
@@ -46,7 +48,10 @@ nlohmann::json BuildDump(engine::World& world) {
       (*it)["count"] = (*it)["count"].get<int>() + 1;
       return;
     }
-    objects[o.name()] = {{"active", o.activeInHierarchy()}, {"count", 1}};
+    nlohmann::json entry = {{"active", o.activeInHierarchy()}, {"count", 1}};
+    if (auto* label = o.GetComponent<engine::Label>()) entry["text"] = label->text();
+    else if (auto* mesh = o.GetComponent<engine::TextMesh>()) entry["text"] = mesh->text;
+    objects[o.name()] = entry;
   });
   dump["tags"] = tags;
   dump["objects"] = objects;

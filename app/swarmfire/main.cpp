@@ -6,6 +6,7 @@
 #include "app/swarmfire/SavedDataSetup.h"
 #include "app/swarmfire/Script.h"
 #include "engine/core/Log.h"
+#include "engine/store/SavedData.h"
 #include "game/scenes/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
   }
   swarmfire::OpenGameServices(options);
   swarmfire::RegisterScenes();
-  swarmfire::Runner runner(options, std::move(script.steps));
-  return runner.Run();
+  int code;
+  {
+    swarmfire::Runner runner(options, std::move(script.steps));
+    code = runner.Run();
+  }
+  engine::SavedData::Close();
+  return code;
 }

@@ -135,10 +135,14 @@ void Image::BlendPixel(std::uint8_t* pixel, Rgba colour, float coverage, Blend b
 
 template <typename Coverage>
 void Image::Shade(float minX, float minY, float maxX, float maxY, Coverage coverage, Rgba colour, Blend blend) {
-  const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
-  const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)) + 1);
-  const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)) + 1);
+  // NaN or far-off bounds must not reach the float-to-int casts (undefined beyond int's range).
+  if (!(minX <= maxX && minY <= maxY)) return;
+  const auto clampX = [this](float v) { return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(width_))); };
+  const auto clampY = [this](float v) { return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(height_))); };
+  const int x0 = std::max(0, clampX(std::floor(minX)) - 1);
+  const int y0 = std::max(0, clampY(std::floor(minY)) - 1);
+  const int x1 = std::min(width_ - 1, clampX(std::ceil(maxX)) + 1);
+  const int y1 = std::min(height_ - 1, clampY(std::ceil(maxY)) + 1);
   for (int y = y0; y <= y1; ++y) {
     std::uint8_t* row = &pixels_[static_cast<std::size_t>(y) * width_ * 4];
     for (int x = x0; x <= x1; ++x) {
@@ -149,15 +153,17 @@ void Image::Shade(float minX, float minY, float maxX, float maxY, Coverage cover
 }
 
 void Image::FillCircle(Point centre, float radius, Rgba colour, Blend blend) {
-  Shade(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
-        [&](Point p) { return EdgeCoverage(Length(p.x - centre.x, p.y - centre.y) - radius); }, colour, blend);
+  Shade(
+      centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
+      [&](Point p) { return EdgeCoverage(Length(p.x - centre.x, p.y - centre.y) - radius); }, colour, blend);
 }
 
 void Image::StrokeCircle(Point centre, float radius, float width, Rgba colour, Blend blend) {
   const float reach = radius + width * 0.5f;
-  Shade(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
-        [&](Point p) { return EdgeCoverage(std::abs(Length(p.x - centre.x, p.y - centre.y) - radius) - width * 0.5f); },
-        colour, blend);
+  Shade(
+      centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
+      [&](Point p) { return EdgeCoverage(std::abs(Length(p.x - centre.x, p.y - centre.y) - radius) - width * 0.5f); },
+      colour, blend);
 }
 
 void Image::StrokeArc(Point centre, float radius, float from, float to, float width, Rgba colour, Blend blend) {
@@ -170,21 +176,21 @@ void Image::StrokeArc(Point centre, float radius, float from, float to, float wi
   const Point start{centre.x + std::cos(from) * radius, centre.y + std::sin(from) * radius};
   const Point end{centre.x + std::cos(to) * radius, centre.y + std::sin(to) * radius};
   const float reach = radius + width * 0.5f;
-  Shade(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
-        [&](Point p) {
-          const float dx = p.x - centre.x;
-          const float dy = p.y - centre.y;
-          const float band = std::abs(Length(dx, dy) - radius);
-          // Round ends stay inside the ring's band, so anything off the band is uncovered.
-          if (band - width * 0.5f >= 0.5f) return 0.0f;
-          float angle = std::fmod(std::atan2(dy, dx) - from, kTwoPi);
-          if (angle < 0) angle += kTwoPi;
-          const float distance = angle <= sweep ? band
-                                                : std::min(Length(p.x - start.x, p.y - start.y),
-                                                           Length(p.x - end.x, p.y - end.y));
-          return EdgeCoverage(distance - width * 0.5f);
-        },
-        colour, blend);
+  Shade(
+      centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
+      [&](Point p) {
+        const float dx = p.x - centre.x;
+        const float dy = p.y - centre.y;
+        const float band = std::abs(Length(dx, dy) - radius);
+        // Round ends stay inside the ring's band, so anything off the band is uncovered.
+        if (band - width * 0.5f >= 0.5f) return 0.0f;
+        float angle = std::fmod(std::atan2(dy, dx) - from, kTwoPi);
+        if (angle < 0) angle += kTwoPi;
+        const float distance =
+            angle <= sweep ? band : std::min(Length(p.x - start.x, p.y - start.y), Length(p.x - end.x, p.y - end.y));
+        return EdgeCoverage(distance - width * 0.5f);
+      },
+      colour, blend);
 }
 
 void Image::FillPolygon(std::span<const Point> points, Rgba colour, Blend blend) {
@@ -196,7 +202,8 @@ void Image::FillPolygon(std::span<const Point> points, Rgba colour, Blend blend)
     minY = std::min(minY, p.y);
     maxY = std::max(maxY, p.y);
   }
-  Shade(minX, minY, maxX, maxY, [&](Point p) { return EdgeCoverage(PolygonDistance(p, points)); }, colour, blend);
+  Shade(
+      minX, minY, maxX, maxY, [&](Point p) { return EdgeCoverage(PolygonDistance(p, points)); }, colour, blend);
 }
 
 void Image::StrokePolygon(std::span<const Point> points, float width, Rgba colour, Blend blend) {
@@ -209,39 +216,43 @@ void Image::StrokePolygon(std::span<const Point> points, float width, Rgba colou
     minY = std::min(minY, p.y);
     maxY = std::max(maxY, p.y);
   }
-  Shade(minX - half, minY - half, maxX + half, maxY + half,
-        [&](Point p) { return EdgeCoverage(OutlineDistance(p, points) - half); }, colour, blend);
+  Shade(
+      minX - half, minY - half, maxX + half, maxY + half,
+      [&](Point p) { return EdgeCoverage(OutlineDistance(p, points) - half); }, colour, blend);
 }
 
 void Image::DrawLine(Point from, Point to, float width, Rgba colour, Blend blend) {
   const float half = width * 0.5f;
-  Shade(std::min(from.x, to.x) - half, std::min(from.y, to.y) - half, std::max(from.x, to.x) + half,
-        std::max(from.y, to.y) + half, [&](Point p) { return EdgeCoverage(SegmentDistance(p, from, to) - half); },
-        colour, blend);
+  Shade(
+      std::min(from.x, to.x) - half, std::min(from.y, to.y) - half, std::max(from.x, to.x) + half,
+      std::max(from.y, to.y) + half, [&](Point p) { return EdgeCoverage(SegmentDistance(p, from, to) - half); }, colour,
+      blend);
 }
 
 void Image::FillRoundRect(Point min, Point max, float radius, Rgba colour, Blend blend) {
   if (max.x <= min.x || max.y <= min.y) return;
-  Shade(min.x, min.y, max.x, max.y, [&](Point p) { return EdgeCoverage(RoundRectDistance(p, min, max, radius)); },
-        colour, blend);
+  Shade(
+      min.x, min.y, max.x, max.y, [&](Point p) { return EdgeCoverage(RoundRectDistance(p, min, max, radius)); }, colour,
+      blend);
 }
 
 void Image::StrokeRoundRect(Point min, Point max, float radius, float width, Rgba colour, Blend blend) {
   if (max.x <= min.x || max.y <= min.y) return;
   const float half = width * 0.5f;
-  Shade(min.x - half, min.y - half, max.x + half, max.y + half,
-        [&](Point p) { return EdgeCoverage(std::abs(RoundRectDistance(p, min, max, radius)) - half); }, colour,
-        blend);
+  Shade(
+      min.x - half, min.y - half, max.x + half, max.y + half,
+      [&](Point p) { return EdgeCoverage(std::abs(RoundRectDistance(p, min, max, radius)) - half); }, colour, blend);
 }
 
 void Image::RadialGlow(Point centre, float radius, Rgba colour, Blend blend) {
   if (radius <= 0) return;
-  Shade(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
-        [&](Point p) {
-          const float t = std::min(1.0f, Length(p.x - centre.x, p.y - centre.y) / radius);
-          return (1.0f - t) * (1.0f - t);
-        },
-        colour, blend);
+  Shade(
+      centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
+      [&](Point p) {
+        const float t = std::min(1.0f, Length(p.x - centre.x, p.y - centre.y) / radius);
+        return (1.0f - t) * (1.0f - t);
+      },
+      colour, blend);
 }
 
 void Image::Blit(const Image& source, int x, int y, Blend blend) {
@@ -267,7 +278,8 @@ void Image::AddGlow(float radius, float strength) {
   // Three box passes each way approximate a Gaussian closely enough for a halo.
   std::vector<float> scratch;
   for (int pass = 0; pass < 3; ++pass) {
-    for (int y = 0; y < height_; ++y) BoxBlurLine(&halo[static_cast<std::size_t>(y) * width_ * 4], width_, 4, box, scratch);
+    for (int y = 0; y < height_; ++y)
+      BoxBlurLine(&halo[static_cast<std::size_t>(y) * width_ * 4], width_, 4, box, scratch);
     for (int x = 0; x < width_; ++x) {
       BoxBlurLine(&halo[static_cast<std::size_t>(x) * 4], height_, static_cast<std::size_t>(width_) * 4, box, scratch);
     }

@@ -140,28 +140,21 @@ Failure CheckIntegrity(sqlite3* db) {
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');
   if (verdict.size() > kMaxVerdictLength) verdict = verdict.substr(0, kMaxVerdictLength) + "...";
   return {SQLITE_CORRUPT, "integrity check failed: " + verdict};
-  return {};
 }
 
+bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
+
 StoreDatabase::Outcome Classify(const std::filesystem::path& file, int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-      return StoreDatabase::Outcome::Damaged;
-    case SQLITE_CANTOPEN: {
-      // Only a file that exists and cannot be opened is damaged; otherwise it is the directory.
-      std::error_code ec;
-      const auto status = std::filesystem::symlink_status(file, ec);
-      if (ec || status.type() == std::filesystem::file_type::not_found) {
-        return StoreDatabase::Outcome::Unavailable;
-      }
-      const bool usable = status.type() == std::filesystem::file_type::regular &&
-                          access(file.c_str(), R_OK | W_OK) == 0;
-      return usable ? StoreDatabase::Outcome::Unavailable : StoreDatabase::Outcome::Damaged;
-    }
-    default:
-      return StoreDatabase::Outcome::Unavailable;
-  }
+  if (IsDamage(rc)) return StoreDatabase::Outcome::Damaged;
+  if ((rc & 0xff) != SQLITE_CANTOPEN) return StoreDatabase::Outcome::Unavailable;
+  // Only an existing file that is no usable regular file is damaged. A usable one points at a
+  // passing cause (no file handles left, say), and must not be moved aside for it.
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(file, ec);
+  if (ec || status.type() == std::filesystem::file_type::not_found) return StoreDatabase::Outcome::Unavailable;
+  const bool usable =
+      status.type() == std::filesystem::file_type::regular && access(file.c_str(), R_OK | W_OK) == 0;
+  return usable ? StoreDatabase::Outcome::Unavailable : StoreDatabase::Outcome::Damaged;
 }
 
 StoreDatabase::Opened Refuse(const std::filesystem::path& file, const Failure& failure) {
@@ -208,9 +201,7 @@ StoreDatabase::Opened ReadWith(const std::string& name, int flags) {
   if (!failure) failure = QueryInt(connection.get(), "PRAGMA user_version", opened.version);
   if (!failure) failure = LoadRows(connection.get(), opened.rows);
   if (failure) {
-    opened.outcome = (failure.rc & 0xff) == SQLITE_NOTADB || (failure.rc & 0xff) == SQLITE_CORRUPT
-                         ? StoreDatabase::Outcome::Damaged
-                         : StoreDatabase::Outcome::Unavailable;
+    opened.outcome = IsDamage(failure.rc) ? StoreDatabase::Outcome::Damaged : StoreDatabase::Outcome::Unavailable;
     opened.detail = failure.detail;
     opened.rows.clear();
   }

@@ -19,10 +19,22 @@ void Joystick::Start() {
   if (RectTransform* bg = background.get(); bg && mode == Mode::Floating) bg->gameObject().SetActive(false);
 }
 
+namespace {
+// Arrow keys and WASD, full deflection; diagonals are shaped to unit length like a thumb's.
+Vec2 KeyboardStick() {
+  auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b); };
+  float x = (held(Key::Right, Key::D) ? 1.0f : 0.0f) - (held(Key::Left, Key::A) ? 1.0f : 0.0f);
+  float y = (held(Key::Up, Key::W) ? 1.0f : 0.0f) - (held(Key::Down, Key::S) ? 1.0f : 0.0f);
+  return {x, y};
+}
+}  // namespace
+
 Vec2 Joystick::Direction() const {
   if (held()) return Shape(touch_, deadZone);
   Vec2 pad = Input::gamepadStick();
   if (pad.x != 0 || pad.y != 0) return Shape(pad, deadZone);
+  Vec2 keys = KeyboardStick();
+  if (keys.x != 0 || keys.y != 0) return Shape(keys, deadZone);
   return Shape(Input::scriptStick(), deadZone);
 }
 

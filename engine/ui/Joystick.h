@@ -2,7 +2,7 @@
 // The on-screen stick. Its object's rectangle is the touch area; Horizontal and Vertical are in
 // −1..1. Fixed: the background stays put. Floating: the background appears where the thumb
 // lands and hides when released. With no thumb on it, a gamepad's left stick drives the axes,
-// and failing that the stick an automation script set.
+// then the arrow keys or WASD, and failing that the stick an automation script set.
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiGraphic.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
-#include "game/scenes/GalleryArt.h"
+#include "game/scenes/GameArt.h"
 
 namespace scenes {
 
@@ -48,7 +48,7 @@ void GalleryDirector::Update() {
   clock_ += dt;
   if (Input::GetKeyDown(Key::Space)) {
     Shake(1);
-    if (sfx) sfx->PlayOneShot(GalleryArt::Get().sound("explosion"));
+    if (sfx) sfx->PlayOneShot(swarmfire::GameArt::Get().sound("explosion"));
   }
   if (Input::GetKeyDown(Key::G)) NextTrail();
   if (Input::backKeyDown()) System::Quit();

@@ -71,6 +71,12 @@ TEST_F(JoystickTest, GamepadThenScriptDriveItWhenNoThumbIsOn) {
   Joystick& j = Make(Joystick::Mode::Fixed);
   Input::SetScriptStick({0.25f, -0.5f});
   EXPECT_EQ(j.Direction(), (Vec2{0.25f, -0.5f}));
+  Input::SetKey(Key::Left, true);
+  Input::SetKey(Key::W, true);
+  EXPECT_NEAR(j.Horizontal(), -0.70710677f, 1e-6f);  // keys beat the script; a diagonal has unit length
+  EXPECT_NEAR(j.Vertical(), 0.70710677f, 1e-6f);
+  Input::SetKey(Key::Left, false);
+  Input::SetKey(Key::W, false);
   Input::SetGamepadConnected(true);
   Input::SetGamepadStick({-1, 0});
   EXPECT_EQ(j.Direction(), (Vec2{-1, 0}));

@@ -1,5 +1,6 @@
 #pragma once
-// The procedural sprites and sounds as the engine draws and plays them, made once per process.
+// The procedural sprites and sounds as the engine draws and plays them, made once per process
+// and shared by every scene.
 #include <map>
 #include <memory>
 #include <string>
@@ -8,20 +9,22 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 
-namespace scenes {
+namespace swarmfire {
 
-class GalleryArt {
+class GameArt {
  public:
-  static const GalleryArt& Get();
+  static const GameArt& Get();
   /// The sprite of that name at `pixelsPerUnit`; an empty sprite for an unknown name.
   engine::Sprite sprite(std::string_view name, float pixelsPerUnit = 100) const;
+  /// The sprite of that name scaled so it is `width` world units across.
+  engine::Sprite spriteWide(std::string_view name, float width) const;
   /// The sound of that name, or nullptr.
   std::shared_ptr<engine::AudioClip> sound(std::string_view name) const;
 
  private:
-  GalleryArt();
+  GameArt();
   std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>> textures_;
   std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> sounds_;
 };
 
-}  // namespace scenes
+}  // namespace swarmfire
