@@ -1,0 +1,73 @@
+#include "app/swarmfire/Dump.h"
+
+#include <fstream>
+#include <map>
+
+#include <spdlog/spdlog.h>
+
+#include "app/swarmfire/GameServicesSetup.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunState.h"
+#include "engine/core/World.h"
+#include "engine/render/TextMesh.h"
+#include "engine/store/SavedData.h"
+#include "engine/ui/Label.h"
+
+namespace swarmfire {
+
+namespace {
+nlohmann::json ToJson(const engine::RunStateValue& v) {
+  return std::visit([](const auto& x) { return nlohmann::json(x); }, v);
+}
+}  // namespace
+
+nlohmann::json BuildDump(engine::World& world) {
+  nlohmann::json dump;
+  const engine::Clock& clock = world.clock();
+  dump["scene"] = world.sceneName();
+  dump["time"] = clock.unscaledTime;
+  dump["frames"] = clock.frameCount;
+
+  nlohmann::json statics = nlohmann::json::object();
+  for (auto& [name, value] : engine::RunState::Snapshot()) statics[name] = ToJson(value);
+  dump["statics"] = statics;
+
+  nlohmann::json prefs = nlohmann::json::object();
+  for (const auto& entry : engine::SavedData::Entries())
+    prefs[entry.key] = {{"type", engine::TypeName(entry.value)},
+                        {"value", std::visit([](const auto& v) { return nlohmann::json(v); }, entry.value)}};
+  dump["prefs"] = prefs;
+
+  std::map<std::string, int> tags;
+  nlohmann::json objects = nlohmann::json::object();
+  world.ForEachObject([&](engine::GameObject& o) {
+    if (o.activeInHierarchy() && o.tag() != "Untagged") ++tags[o.tag()];
+    if (o.name().empty()) return;
+    auto it = objects.find(o.name());
+    if (it != objects.end()) {
+      (*it)["count"] = (*it)["count"].get<int>() + 1;
+      return;
+    }
+    nlohmann::json entry = {{"active", o.activeInHierarchy()}, {"count", 1}};
+    if (auto* label = o.GetComponent<engine::Label>()) entry["text"] = label->text();
+    else if (auto* mesh = o.GetComponent<engine::TextMesh>()) entry["text"] = mesh->text;
+    objects[o.name()] = entry;
+  });
+  dump["tags"] = tags;
+  dump["objects"] = objects;
+  dump["reports"] = ReportsJson();
+  dump["log"] = engine::Log::RecentLines();
+  return dump;
+}
+
+bool WriteDump(engine::World& world, const std::string& path) {
+  std::ofstream out(path);
+  if (out) out << BuildDump(world).dump(2) << '\n';
+  if (!out) {
+    spdlog::error("cannot write dump to '{}'", path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace swarmfire

@@ -1,0 +1,44 @@
+#pragma once
+// Drives the game: the world, the frame loop and the scripted input of automation runs.
+#include <memory>
+
+#include "app/swarmfire/Options.h"
+#include "app/swarmfire/Script.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/World.h"
+#include "engine/render/Display.h"
+
+namespace swarmfire {
+
+class Runner {
+ public:
+  /// Headless frame time; also the unit of --seconds and script times in headless runs.
+  static constexpr double kFixedFrame = 1.0 / 60.0;
+
+  Runner(Options options, std::vector<ScriptStep> script);
+  ~Runner();
+
+  /// Runs until --seconds have passed, the script quits or the game asks to; returns the exit code.
+  int Run();
+  /// One frame: input, the script steps that are due, the world, the picture.
+  void Frame();
+  engine::World& world() { return *world_; }
+  bool finished() const;
+
+ private:
+  void OpenDisplay();
+  void ApplyDueSteps();
+  void Apply(const ScriptAction& action);
+  /// Frames run at the fixed frame time (headless, also when taking a headless screenshot).
+  bool fixedFrames() const { return options_.headless; }
+
+  Options options_;
+  std::vector<ScriptStep> script_;
+  size_t nextStep_ = 0;
+  bool quit_ = false;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::Display> display_;
+  std::unique_ptr<engine::Audio> audio_;
+};
+
+}  // namespace swarmfire

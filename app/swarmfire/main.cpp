@@ -1,0 +1,39 @@
+#include <cstdio>
+
+#include "app/swarmfire/GameServicesSetup.h"
+#include "app/swarmfire/Options.h"
+#include "app/swarmfire/Runner.h"
+#include "app/swarmfire/SavedDataSetup.h"
+#include "app/swarmfire/Script.h"
+#include "engine/core/Log.h"
+#include "engine/store/SavedData.h"
+#include "game/scenes/Scenes.h"
+
+int main(int argc, char** argv) {
+  auto parsed = swarmfire::ParseOptions(argc, argv);
+  if (parsed.exitCode >= 0) return parsed.exitCode;
+  const swarmfire::Options& options = parsed.options;
+  engine::Log::Init(options.logLevel);
+
+  swarmfire::ScriptParse script;
+  if (!options.script.empty()) {
+    script = swarmfire::LoadScript(options.script);
+    if (!script.error.empty()) {
+      std::fprintf(stderr, "swarmfire: script %s: %s\n", options.script.c_str(), script.error.c_str());
+      return 2;
+    }
+  }
+  if (std::string error = swarmfire::OpenSavedData(options); !error.empty()) {
+    std::fprintf(stderr, "swarmfire: %s\n", error.c_str());
+    return 2;
+  }
+  swarmfire::OpenGameServices(options);
+  swarmfire::RegisterScenes();
+  int code;
+  {
+    swarmfire::Runner runner(options, std::move(script.steps));
+    code = runner.Run();
+  }
+  engine::SavedData::Close();
+  return code;
+}

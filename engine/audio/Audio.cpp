@@ -1,0 +1,49 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
+
+namespace engine {
+
+namespace {
+Audio* gCurrent = nullptr;
+AudioBackend* gBackend = nullptr;
+float gMaster = 1;
+}  // namespace
+
+Audio::Audio(AudioOptions options) : previous_(gCurrent) {
+  if (options.headless)
+    backend_ = std::make_unique<SilentAudioBackend>();
+  else
+    backend_ = std::make_unique<MixerAudioBackend>(options.channels);
+  backend_->SetMasterVolume(gMaster);
+  gCurrent = this;
+  gBackend = backend_.get();
+}
+
+Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)), previous_(gCurrent) {
+  backend_->SetMasterVolume(gMaster);
+  gCurrent = this;
+  gBackend = backend_.get();
+}
+
+Audio::~Audio() {
+  if (gCurrent == this) {
+    gCurrent = previous_;
+    gBackend = previous_ ? previous_->backend_.get() : nullptr;
+  }
+}
+
+AudioBackend& Audio::Backend() {
+  static SilentAudioBackend silent;
+  return gBackend ? *gBackend : silent;
+}
+
+void Audio::SetMasterVolume(float volume) {
+  gMaster = volume < 0 ? 0 : volume > 1 ? 1 : volume;
+  Backend().SetMasterVolume(gMaster);
+}
+
+float Audio::masterVolume() { return gMaster; }
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/audio/AudioSource.h"
+
+#include <limits>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+double Now() { return World::Current() ? World::Current()->clock().unscaledTime : 0.0; }
+}  // namespace
+
+void AudioSource::Awake() {
+  if (playOnAwake && clip) Play();
+}
+
+void AudioSource::Prune() const {
+  double now = Now();
+  std::erase_if(voices_, [now](const Voice& v) { return now >= v.endsAt; });
+}
+
+void AudioSource::SetVolume(float v) {
+  volume_ = Clamp(v, 0, 1);
+  Prune();
+  for (const Voice& voice : voices_) Audio::Backend().SetVolume(voice.id, Effective(voice.scale));
+}
+
+void AudioSource::SetMute(bool m) {
+  mute_ = m;
+  SetVolume(volume_);
+}
+
+void AudioSource::Play() {
+  for (auto it = voices_.begin(); it != voices_.end();)
+    if (it->main) {
+      Audio::Backend().Stop(it->id);
+      it = voices_.erase(it);
+    } else {
+      ++it;
+    }
+  if (!clip) return;
+  VoiceId id = Audio::Backend().Play(*clip, Effective(1), loop);
+  double ends = loop ? std::numeric_limits<double>::infinity() : Now() + clip->length();
+  voices_.push_back({id, 1, ends, true});
+}
+
+void AudioSource::Stop() {
+  for (const Voice& v : voices_) Audio::Backend().Stop(v.id);
+  voices_.clear();
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
+  if (!oneShot || !isActiveAndEnabled()) return;
+  Prune();
+  VoiceId id = Audio::Backend().Play(*oneShot, Effective(volumeScale), false);
+  voices_.push_back({id, volumeScale, Now() + oneShot->length(), false});
+}
+
+bool AudioSource::isPlaying() const {
+  Prune();
+  for (const Voice& v : voices_)
+    if (v.main) return true;
+  return false;
+}
+
+int AudioSource::voiceCount() const {
+  Prune();
+  return static_cast<int>(voices_.size());
+}
+
+void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume) {
+  World* world = World::Current();
+  if (!clip || !world) return;
+  GameObject& o = world->CreateObject("One shot audio");
+  o.transform().SetPosition(position);
+  auto& source = o.AddComponent<AudioSource>();
+  source.clip = clip;
+  source.SetVolume(volume);
+  source.Play();
+  world->Destroy(o, clip->length());
+}
+
+}  // namespace engine

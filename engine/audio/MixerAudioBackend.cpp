@@ -1,0 +1,118 @@
+#include "engine/audio/MixerAudioBackend.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+namespace {
+constexpr int kRate = 44100;
+constexpr int kChunkFrames = 1024;
+
+// Mixer chunks point into a buffer converted to the device format.
+struct Converted {
+  std::vector<uint8_t> bytes;
+  Mix_Chunk* chunk = nullptr;
+  ~Converted() {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+};
+
+bool OpenDevice() {
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+int Volume128(float v) {
+  v = v < 0 ? 0 : v > 1 ? 1 : v;
+  return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+MixerAudioBackend::MixerAudioBackend(int channels) {
+  if (!OpenDevice()) {
+    // SDL does not fall back by itself; the dummy driver keeps timing without a device.
+    static bool told = false;
+    if (!told) {
+      spdlog::warn("no sound device ({}); audio continues silently on SDL's dummy driver", SDL_GetError());
+      told = true;
+    }
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!OpenDevice()) throw std::runtime_error(std::string("cannot open audio even silently: ") + SDL_GetError());
+  }
+  Mix_AllocateChannels(channels);
+  generations_.assign(static_cast<size_t>(channels), 0);
+  const char* name = SDL_GetCurrentAudioDriver();
+  driver_ = name ? name : "unknown";
+  spdlog::info("audio: {} driver, {} channels", driver_, channels);
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int MixerAudioBackend::ChannelOf(VoiceId voice) const {
+  if (voice < 0) return -1;
+  auto channel = static_cast<int>(voice & 0xffff);
+  auto generation = static_cast<uint32_t>(voice >> 16);
+  if (channel >= static_cast<int>(generations_.size()) || generations_[static_cast<size_t>(channel)] != generation)
+    return -1;
+  return channel;
+}
+
+VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+  if (clip.samples().empty()) return kNoVoice;
+  if (clip.backendOwner != this || !clip.backendData) {
+    int freq = 0, chans = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &chans);
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), clip.sampleRate(), format,
+                          static_cast<Uint8>(chans), freq) < 0) {
+      spdlog::warn("sound {} cannot be converted: {}", clip.name(), SDL_GetError());
+      return kNoVoice;
+    }
+    auto data = std::make_shared<Converted>();
+    size_t bytes = clip.samples().size() * sizeof(int16_t);
+    cvt.len = static_cast<int>(bytes);
+    data->bytes.resize(bytes * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(data->bytes.data(), clip.samples().data(), bytes);
+    cvt.buf = data->bytes.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return kNoVoice;
+    data->chunk = Mix_QuickLoad_RAW(data->bytes.data(), static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len));
+    if (!data->chunk) return kNoVoice;
+    clip.backendData = data;
+    clip.backendOwner = this;
+  }
+  auto* data = static_cast<Converted*>(clip.backendData.get());
+  int channel = Mix_PlayChannel(-1, data->chunk, loop ? -1 : 0);
+  if (channel < 0 || channel >= static_cast<int>(generations_.size())) return kNoVoice;  // all channels busy
+  Mix_Volume(channel, Volume128(volume));
+  uint32_t generation = ++generations_[static_cast<size_t>(channel)];
+  return (static_cast<VoiceId>(generation) << 16) | channel;
+}
+
+void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
+  if (int c = ChannelOf(voice); c >= 0) Mix_Volume(c, Volume128(volume));
+}
+
+void MixerAudioBackend::Stop(VoiceId voice) {
+  if (int c = ChannelOf(voice); c >= 0) Mix_HaltChannel(c);
+}
+
+void MixerAudioBackend::SetPaused(bool paused) {
+  if (paused) Mix_Pause(-1);
+  else Mix_Resume(-1);
+}
+
+void MixerAudioBackend::SetMasterVolume(float volume) { Mix_MasterVolume(Volume128(volume)); }
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+void Component::SetEnabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (value)
+    owner_->world().EnableComponent(*this);
+  else
+    owner_->world().DisableComponent(*this);
+}
+
+void Component::RefreshDispatch() {
+  dispatch_ = started_ && enableNotified_ && !dead_ && !owner_->isDestroying();
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+  return owner_->world().StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) { owner_->world().StopRoutine(id); }
+
+void Component::StopAllRoutines() { owner_->world().StopRoutinesOf(*this); }
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace detail {
+bool SlotAlive(uint32_t index, uint32_t generation) {
+  World* w = World::Current();
+  return w && w->SlotAlive(index, generation);
+}
+uint32_t SlotIndexOf(const GameObject& object) { return object.slotIndex(); }
+uint32_t SlotGenerationOf(const GameObject& object) { return object.generation(); }
+GameObject& OwnerOf(const GameObject& object) { return const_cast<GameObject&>(object); }
+}  // namespace detail
+
+GameObject::GameObject(World& world, std::string name, uint32_t index, uint32_t generation)
+    : world_(world), transform_(*this), name_(std::move(name)), index_(index), generation_(generation) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t hooks) {
+  c->owner_ = this;
+  Component& added = *c;
+  components_.push_back(std::move(c));
+  world_.RegisterComponent(added, hooks);
+  if (live_ && activeInHierarchy_) world_.EnableComponent(added);
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool wasActive = activeInHierarchy_;
+  activeSelf_ = active;
+  RefreshActive(wasActive);
+}
+
+void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) { RefreshActive(wasActiveInHierarchy); }
+
+void GameObject::RefreshActive(bool wasActive) {
+  Transform* parent = transform_.parent();
+  bool parentActive = !parent || parent->gameObject().activeInHierarchy();
+  std::vector<GameObject*> stack{this};
+  activeInHierarchy_ = activeSelf_ && parentActive;
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    for (Transform* child : o->transform_.children()) {
+      GameObject& c = child->gameObject();
+      c.activeInHierarchy_ = c.activeSelf_ && o->activeInHierarchy_;
+      stack.push_back(&c);
+    }
+  }
+  if (!live_ || wasActive == activeInHierarchy_) return;
+  if (activeInHierarchy_)
+    world_.NotifyActivation(*this);
+  else
+    world_.NotifyDeactivation(*this);
+}
+
+}  // namespace engine

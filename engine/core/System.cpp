@@ -1,0 +1,83 @@
+#include "engine/core/System.h"
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include <spdlog/spdlog.h>
+
+#ifndef SWARMFIRE_VERSION
+#define SWARMFIRE_VERSION "0.0.0"
+#endif
+
+namespace engine {
+
+namespace {
+std::optional<std::string>& LanguageOverride() {
+  static std::optional<std::string> value;
+  return value;
+}
+bool& QuitFlag() {
+  static bool flag = false;
+  return flag;
+}
+std::function<void(const std::string&)>& UrlOpener() {
+  static std::function<void(const std::string&)> opener;
+  return opener;
+}
+std::string LocaleEnvironment() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(name); v && *v) return v;
+  return "";
+}
+std::string NumericLocale() {
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+    if (const char* v = std::getenv(name); v && *v) return v;
+  return "";
+}
+}  // namespace
+
+std::string LanguageFromLocale(const std::string& locale) {
+  static const std::map<std::string, std::string> names = {
+      {"pt", "Portuguese"}, {"en", "English"}, {"es", "Spanish"}, {"fr", "French"}, {"de", "German"},
+      {"it", "Italian"},    {"nl", "Dutch"},   {"ru", "Russian"}, {"ja", "Japanese"}, {"zh", "Chinese"},
+      {"ko", "Korean"},     {"pl", "Polish"},  {"tr", "Turkish"}, {"sv", "Swedish"}};
+  std::string code = locale.substr(0, locale.find_first_of("_.@-"));
+  auto it = names.find(code);
+  return it == names.end() ? "English" : it->second;
+}
+
+std::string System::Language() {
+  if (LanguageOverride()) return *LanguageOverride();
+  return LanguageFromLocale(LocaleEnvironment());
+}
+
+void System::OverrideLanguage(std::string name) { LanguageOverride() = std::move(name); }
+
+char System::DecimalSeparator() {
+  std::string lang = LanguageFromLocale(NumericLocale());
+  static const char* commaLanguages[] = {"Portuguese", "Spanish", "French", "German", "Italian",
+                                         "Dutch",      "Russian", "Polish", "Turkish", "Swedish"};
+  for (const char* l : commaLanguages)
+    if (lang == l) return ',';
+  return '.';
+}
+
+std::string System::Version() { return SWARMFIRE_VERSION; }
+
+PlatformKind System::Platform() { return PlatformKind::Other; }
+
+void System::Quit() { QuitFlag() = true; }
+bool System::QuitRequested() { return QuitFlag(); }
+void System::ClearQuit() { QuitFlag() = false; }
+
+void System::OpenURL(const std::string& url) {
+  if (UrlOpener())
+    UrlOpener()(url);
+  else
+    spdlog::info("open link: {}", url);
+}
+
+void System::SetUrlOpener(std::function<void(const std::string&)> opener) { UrlOpener() = std::move(opener); }
+
+}  // namespace engine

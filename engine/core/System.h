@@ -1,0 +1,32 @@
+#pragma once
+// What the game asks of the device: language, version, platform, quitting, opening links.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class PlatformKind { Android, IPhone, Other };
+
+struct System {
+  /// English name of the system language ("Portuguese", "English", "Spanish", ...), from the
+  /// locale environment unless overridden.
+  static std::string Language();
+  static void OverrideLanguage(std::string name);
+  /// Decimal separator of the device's number format.
+  static char DecimalSeparator();
+  /// Application version, from the build.
+  static std::string Version();
+  static PlatformKind Platform();
+  /// Asks the main loop to end after the current frame.
+  static void Quit();
+  static bool QuitRequested();
+  static void ClearQuit();
+  /// Opens a link with the installed handler (the presentation layer installs one).
+  static void OpenURL(const std::string& url);
+  static void SetUrlOpener(std::function<void(const std::string&)> opener);
+};
+
+/// Maps a locale string such as "pt_BR.UTF-8" to a language name; "English" when unknown.
+std::string LanguageFromLocale(const std::string& locale);
+
+}  // namespace engine

@@ -1,0 +1,457 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+namespace {
+World* gCurrent = nullptr;
+// Generations are unique across every world of the process, so a handle never matches a slot
+// reused by another world.
+uint32_t gNextGeneration = 1;
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+World::World() : previous_(gCurrent) { gCurrent = this; }
+
+World::~World() {
+  for (auto& e : routines_) e.stopped = true;
+  SweepRoutines();
+  for (GameObject* o : std::vector<GameObject*>(objects_))
+    if (o && !o->transform().parent() && SlotAlive(o->slotIndex(), o->generation())) DestroyNow(*o);
+  FlushDestroyed();
+  systems_.clear();
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+World* World::Current() { return gCurrent; }
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  slot.generation = gNextGeneration++;
+  slot.object = std::make_unique<GameObject>(*this, std::move(name), index, slot.generation);
+  GameObject& o = *slot.object;
+  objects_.push_back(&o);
+  ++liveCount_;
+  if (parent) o.transform().SetParent(parent, false);
+  if (constructionDepth_ > 0)
+    constructed_.emplace_back(&o);
+  else
+    o.live_ = true;  // an empty object has nothing to wake yet
+  return o;
+}
+
+void World::BeginConstruction() { ++constructionDepth_; }
+
+void World::EndConstruction() {
+  if (--constructionDepth_ > 0) return;
+  auto batch = std::move(constructed_);
+  constructed_.clear();
+  for (auto& ref : batch)
+    if (GameObject* o = ref.get()) o->live_ = true;
+  // Parents were created before their children, so creation order wakes parents first; a
+  // parent's Awake may deactivate children before they wake.
+  for (auto& ref : batch) {
+    GameObject* o = ref.get();
+    if (!o || !o->activeInHierarchy()) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      if (!o->activeInHierarchy()) break;
+      EnableComponent(*o->components_[i]);
+    }
+  }
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, std::optional<Vec3> position,
+                               std::optional<float> rotation, Transform* parent) {
+  BeginConstruction();
+  GameObject& root = prefab.Build(*this);
+  if (parent) root.transform().SetParent(parent, false);
+  if (position) root.transform().SetPosition(*position);
+  if (rotation) root.transform().SetRotation(*rotation);
+  EndConstruction();
+  return root;
+}
+
+void World::Destroy(GameObject& object, float delay) {
+  if (delay > 0) {
+    delayed_.push_back({Ref<GameObject>(&object), clock_.time + delay});
+    return;
+  }
+  if (object.destroying_) return;
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->destroying_ = true;
+    for (auto& c : o->components_) c->RefreshDispatch();
+    for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
+  }
+  destroyQueue_.emplace_back(&object);
+}
+
+void World::KeepAcrossLoads(GameObject& object) {
+  Transform* root = &object.transform();
+  while (root->parent()) root = root->parent();
+  root->gameObject().survivesLoad_ = true;
+}
+
+void World::RegisterComponent(Component& c, uint8_t hooks) {
+  c.hooks_ = hooks;
+  if (hooks & detail::kFixedUpdate) fixed_.push_back(&c);
+  if (hooks & detail::kUpdate) update_.push_back(&c);
+  if (hooks & detail::kLateUpdate) late_.push_back(&c);
+}
+
+void World::EnableComponent(Component& c) {
+  GameObject& o = *c.owner_;
+  if (!o.live_ || !o.activeInHierarchy() || c.dead_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  if (c.enabled_ && !c.enableNotified_ && o.activeInHierarchy()) {
+    c.enableNotified_ = true;
+    if (!c.started_) pendingStart_.push_back(&c);
+    c.RefreshDispatch();
+    c.OnEnable();
+  }
+}
+
+void World::DisableComponent(Component& c) {
+  if (!c.enableNotified_) return;
+  c.enableNotified_ = false;
+  c.RefreshDispatch();
+  c.OnDisable();
+}
+
+namespace {
+template <class F>
+void ForSubtree(GameObject& root, F&& f) {
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    f(*o);
+    auto& children = o->transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+  }
+}
+}  // namespace
+
+void World::NotifyActivation(GameObject& root) {
+  std::vector<Ref<GameObject>> order;
+  ForSubtree(root, [&](GameObject& o) { order.emplace_back(&o); });
+  for (auto& ref : order) {
+    GameObject* o = ref.get();
+    if (!o || !o->live_) continue;
+    for (size_t i = 0; i < o->components_.size() && o->activeInHierarchy(); ++i) EnableComponent(*o->components_[i]);
+  }
+}
+
+void World::NotifyDeactivation(GameObject& root) {
+  std::vector<Ref<GameObject>> order;
+  ForSubtree(root, [&](GameObject& o) { order.emplace_back(&o); });
+  for (auto& ref : order) {
+    GameObject* o = ref.get();
+    if (!o || o->activeInHierarchy()) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      StopRoutinesOf(c);
+      DisableComponent(c);
+    }
+  }
+}
+
+// ---- frame -------------------------------------------------------------------------------
+
+void World::Frame(double unscaledSeconds) {
+  Clock& c = clock_;
+  c.frameCount++;
+  c.unscaledDeltaTime = static_cast<float>(unscaledSeconds);
+  c.unscaledTime += unscaledSeconds;
+  double fed = std::min(unscaledSeconds, static_cast<double>(c.maximumDeltaTime));
+  float scaled = static_cast<float>(fed * c.timeScale);
+  c.time += fed * c.timeScale;
+  c.accumulator += fed * c.timeScale;
+  while (c.fixedDeltaTime > 0 && c.accumulator + kTimeEpsilon >= c.fixedDeltaTime) {
+    c.accumulator -= c.fixedDeltaTime;
+    FixedStep();
+  }
+  c.deltaTime = scaled;
+  RunPendingStarts();
+  Dispatch(update_, &Component::Update);
+  ResumeRoutines();
+  Dispatch(late_, &Component::LateUpdate);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
+  EndOfFrame();
+}
+
+void World::FixedStep() {
+  Clock& c = clock_;
+  c.inFixedStep = true;
+  c.deltaTime = c.fixedDeltaTime;
+  c.fixedTime += c.fixedDeltaTime;
+  RunPendingStarts();
+  Dispatch(fixed_, &Component::FixedUpdate);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFixedUpdate(c.fixedDeltaTime);
+  c.inFixedStep = false;
+}
+
+void World::RunPendingStarts() {
+  while (!pendingStart_.empty()) {
+    auto batch = std::move(pendingStart_);
+    pendingStart_.clear();
+    std::vector<Component*> waiting;
+    for (Component* c : batch) {
+      if (c->dead_ || c->started_) continue;
+      if (!c->enableNotified_ || c->owner_->destroying_) {
+        waiting.push_back(c);
+        continue;
+      }
+      c->started_ = true;
+      c->RefreshDispatch();
+      c->Start();
+    }
+    bool more = !pendingStart_.empty();
+    pendingStart_.insert(pendingStart_.end(), waiting.begin(), waiting.end());
+    if (!more) break;
+  }
+}
+
+void World::Dispatch(std::vector<Component*>& list, void (Component::*hook)()) {
+  // Components added during the pass wait for the next one; the list may grow, so index it.
+  for (size_t i = 0, n = list.size(); i < n; ++i) {
+    Component* c = list[i];
+    if (c->dispatch_) (c->*hook)();
+  }
+}
+
+// ---- routines ----------------------------------------------------------------------------
+
+RoutineId World::StartRoutine(Component& owner, Routine routine) {
+  if (!owner.owner_->activeInHierarchy() || owner.dead_) {
+    spdlog::warn("routine not started: '{}' is inactive", owner.owner_->name());
+    return 0;
+  }
+  RoutineId id = nextRoutine_++;
+  routines_.push_back({id, &owner, routine.Release()});
+  ResumeOne(routines_.size() - 1);
+  return id;
+}
+
+void World::ResumeOne(size_t i) {
+  Routine::Handle h = routines_[i].handle;
+  routines_[i].running = true;
+  h.resume();
+  // The vector may have grown while the routine ran; index it again.
+  routines_[i].running = false;
+  if (h.done()) routines_[i].stopped = true;
+}
+
+void World::StopRoutine(RoutineId id) {
+  for (auto& e : routines_)
+    if (e.id == id) e.stopped = true;
+}
+
+void World::StopRoutinesOf(const Component& owner) {
+  for (auto& e : routines_)
+    if (e.owner == &owner) e.stopped = true;
+}
+
+size_t World::routineCount() const {
+  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& e) { return !e.stopped; }));
+}
+
+void World::ResumeRoutines() {
+  for (size_t i = 0, n = routines_.size(); i < n; ++i) {
+    if (routines_[i].stopped) continue;
+    auto& p = routines_[i].handle.promise();
+    if (clock_.frameCount < p.resumeFrame || clock_.time + kTimeEpsilon < p.resumeAt) continue;
+    ResumeOne(i);
+  }
+  SweepRoutines();
+}
+
+void World::SweepRoutines() {
+  auto dead = std::stable_partition(routines_.begin(), routines_.end(),
+                                    [](const RoutineEntry& e) { return !e.stopped || e.running; });
+  std::vector<Routine::Handle> done;
+  for (auto it = dead; it != routines_.end(); ++it) done.push_back(it->handle);
+  routines_.erase(dead, routines_.end());
+  // Destroying a frame may run destructors that stop other routines; the list is settled first.
+  for (auto h : done) h.destroy();
+}
+
+// ---- end of frame ------------------------------------------------------------------------
+
+void World::EndOfFrame() {
+  for (size_t i = 0; i < delayed_.size();) {
+    if (clock_.time + kTimeEpsilon >= delayed_[i].at) {
+      if (GameObject* o = delayed_[i].object.get()) Destroy(*o);
+      delayed_.erase(delayed_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  while (!destroyQueue_.empty()) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& ref : queue)
+      if (GameObject* o = ref.get()) DestroyNow(*o);
+  }
+  if (pendingLoad_) {
+    PendingLoad load = *pendingLoad_;
+    if (load.async && load.async->progress_ < 0.9f) load.async->progress_ = 0.9f;
+    if (!load.async || load.async->allowSceneActivation) {
+      pendingLoad_.reset();
+      ApplySceneLoad(*load.scene);
+      if (load.async) {
+        load.async->progress_ = 1.0f;
+        load.async->done_ = true;
+      }
+    }
+  }
+  FlushDestroyed();
+}
+
+void World::DestroyNow(GameObject& root) {
+  std::vector<GameObject*> subtree;
+  ForSubtree(root, [&](GameObject& o) { subtree.push_back(&o); });
+  for (GameObject* o : subtree) {
+    o->destroying_ = true;
+    for (auto& c : o->components_) {
+      StopRoutinesOf(*c);
+      DisableComponent(*c);
+    }
+  }
+  for (GameObject* o : subtree)
+    for (auto& c : o->components_)
+      if (c->awoken_ && !c->dead_) c->OnDestroy();
+  root.transform().SetParent(nullptr, true);
+  for (GameObject* o : subtree) {
+    for (auto& c : o->components_) {
+      c->dead_ = true;
+      c->RefreshDispatch();
+    }
+    Slot& slot = slots_[o->slotIndex()];
+    graveyard_.push_back(std::move(slot.object));
+    freeSlots_.push_back(o->slotIndex());
+    --liveCount_;
+  }
+}
+
+void World::FlushDestroyed() {
+  if (graveyard_.empty()) return;
+  SweepRoutines();
+  auto eraseDead = [](std::vector<Component*>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](Component* c) { return c->dead_; }), list.end());
+  };
+  eraseDead(fixed_);
+  eraseDead(update_);
+  eraseDead(late_);
+  eraseDead(pendingStart_);
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [this](GameObject* o) { return !SlotAlive(o->slotIndex(), o->generation()); }),
+                 objects_.end());
+  graveyard_.clear();
+}
+
+// ---- scenes ------------------------------------------------------------------------------
+
+void World::QueueLoad(const SceneInfo* scene, std::shared_ptr<SceneLoad> async) {
+  if (!scene) {
+    spdlog::error("scene load ignored: no such scene");
+    return;
+  }
+  pendingLoad_ = PendingLoad{scene, std::move(async)};
+}
+
+void World::LoadScene(const std::string& name) {
+  const SceneInfo* s = SceneRegistry::Find(name);
+  if (!s) spdlog::error("no scene named '{}'", name);
+  QueueLoad(s, nullptr);
+}
+
+void World::LoadScene(int index) {
+  const SceneInfo* s = SceneRegistry::Find(index);
+  if (!s) spdlog::error("no scene at position {}", index);
+  QueueLoad(s, nullptr);
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<SceneLoad>();
+  const SceneInfo* s = SceneRegistry::Find(name);
+  if (!s) spdlog::error("no scene named '{}'", name);
+  QueueLoad(s, op);
+  return op;
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(int index) {
+  auto op = std::make_shared<SceneLoad>();
+  const SceneInfo* s = SceneRegistry::Find(index);
+  if (!s) spdlog::error("no scene at position {}", index);
+  QueueLoad(s, op);
+  return op;
+}
+
+void World::ApplySceneLoad(const SceneInfo& scene) {
+  for (GameObject* o : std::vector<GameObject*>(objects_))
+    if (SlotAlive(o->slotIndex(), o->generation()) && !o->transform().parent() && !o->survivesLoad_)
+      DestroyNow(*o);
+  FlushDestroyed();
+  delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](auto& d) { return !d.object; }), delayed_.end());
+  sceneName_ = scene.name;
+  sceneIndex_ = scene.index;
+  BeginConstruction();
+  if (scene.build) scene.build();
+  EndConstruction();
+  spdlog::debug("scene '{}' loaded", scene.name);
+  auto callbacks = sceneLoaded_;
+  for (auto& [id, cb] : callbacks) cb(scene.name, scene.index);
+}
+
+int World::OnSceneLoaded(std::function<void(const std::string&, int)> callback) {
+  int id = nextSubscription_++;
+  sceneLoaded_.emplace_back(id, std::move(callback));
+  return id;
+}
+
+void World::UnsubscribeSceneLoaded(int id) {
+  sceneLoaded_.erase(std::remove_if(sceneLoaded_.begin(), sceneLoaded_.end(), [id](auto& p) { return p.first == id; }),
+                     sceneLoaded_.end());
+}
+
+}  // namespace engine
+
+namespace engine {
+
+GameObject* World::FindByName(std::string_view name, bool includeInactive) const {
+  for (GameObject* o : objects_)
+    if (!o->isDestroying() && o->name() == name && (includeInactive || o->activeInHierarchy())) return o;
+  return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  for (GameObject* o : objects_)
+    if (!o->isDestroying() && o->activeInHierarchy() && o->CompareTag(tag)) return o;
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (GameObject* o : objects_)
+    if (!o->isDestroying() && o->activeInHierarchy() && o->CompareTag(tag)) out.push_back(o);
+  return out;
+}
+
+}  // namespace engine

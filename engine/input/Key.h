@@ -1,0 +1,20 @@
+#pragma once
+// Keys the game reads. Escape doubles as the phone's back key.
+#include <cstdint>
+
+namespace engine {
+
+enum class Key : uint8_t {
+  Unknown,
+  Escape, Space, Return, Backspace, Tab, Delete, LeftShift,
+  Left, Right, Up, Down,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  F1, F12,
+  Count
+};
+
+/// Gamepad buttons that can be bound to keys.
+enum class GamepadButton : uint8_t { A, B, X, Y, Start, Back, LeftShoulder, RightShoulder, Count };
+
+}  // namespace engine

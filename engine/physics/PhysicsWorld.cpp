@@ -1,0 +1,246 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+// Index + 1 of the body in the tracked list, 0 while it is out of the simulation.
+uintptr_t& TrackSlot(b2Body& body) { return body.GetUserData().pointer; }
+
+Collider2D& ColliderOf(b2Fixture* fixture) {
+  return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer & ~uintptr_t{1});
+}
+bool Counted(b2Fixture* fixture) { return fixture->GetUserData().pointer & 1; }
+
+bool Takes(const GameObject& o) { return o.activeInHierarchy() && !o.isDestroying(); }
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World&) : world_(b2Vec2(0.0f, -9.81f)) { world_.SetContactListener(this); }
+
+PhysicsWorld::~PhysicsWorld() { world_.SetContactListener(nullptr); }
+
+Vec2 PhysicsWorld::gravity() const {
+  b2Vec2 g = world_.GetGravity();
+  return {g.x, g.y};
+}
+
+void PhysicsWorld::SetGravity(Vec2 gravity) { world_.SetGravity({gravity.x, gravity.y}); }
+
+// ---- bodies --------------------------------------------------------------------------------
+
+void PhysicsWorld::AddBody(b2Body& body, Transform& transform) {
+  if (TrackSlot(body) != 0) return;
+  Vec3 p = transform.position();
+  float r = transform.rotation();
+  body.SetTransform({p.x, p.y}, r * kDegToRad);
+  tracked_.push_back({&body, &transform, p.xy(), r, body.GetPosition(), body.GetAngle()});
+  TrackSlot(body) = tracked_.size();
+  Run({Deferred::kEnableBody, &body, nullptr, nullptr});
+}
+
+void PhysicsWorld::RemoveBody(b2Body& body) {
+  uintptr_t slot = TrackSlot(body);
+  if (slot == 0) return;
+  Tracked& last = tracked_.back();
+  TrackSlot(*last.body) = slot;
+  tracked_[slot - 1] = last;
+  tracked_.pop_back();
+  TrackSlot(body) = 0;
+  Run({Deferred::kDisableBody, &body, nullptr, nullptr});
+}
+
+void PhysicsWorld::DestroyBody(b2Body& body) {
+  RemoveBody(body);
+  Run({Deferred::kDestroyBody, &body, nullptr, nullptr});
+}
+
+void PhysicsWorld::DestroyFixture(b2Body& body, b2Fixture& fixture, Rigidbody2D* rigidbody) {
+  Run({Deferred::kDestroyFixture, &body, &fixture, rigidbody});
+}
+
+void PhysicsWorld::Run(const Deferred& op) {
+  if (inHooks_) {
+    deferred_.push_back(op);
+    return;
+  }
+  switch (op.kind) {
+    case Deferred::kDisableBody: op.body->SetEnabled(false); break;
+    case Deferred::kEnableBody: op.body->SetEnabled(true); break;
+    case Deferred::kDestroyBody: world_.DestroyBody(op.body); break;
+    case Deferred::kDestroyFixture:
+      op.body->DestroyFixture(op.fixture);
+      if (op.rigidbody && op.rigidbody->body_ == op.body) op.rigidbody->ApplyMass();
+      break;
+  }
+}
+
+void PhysicsWorld::Flush() {
+  // Ending contacts here records their exits for the next dispatch.
+  for (size_t i = 0; i < deferred_.size(); ++i) Run(deferred_[i]);
+  deferred_.clear();
+}
+
+void PhysicsWorld::QueueMove(Rigidbody2D& body) {
+  if (body.moveSlot_ >= 0) return;
+  body.moveSlot_ = static_cast<int>(moves_.size());
+  moves_.push_back(&body);
+}
+
+void PhysicsWorld::CancelMove(Rigidbody2D& body) {
+  if (body.moveSlot_ < 0) return;
+  Rigidbody2D* last = moves_.back();
+  last->moveSlot_ = body.moveSlot_;
+  moves_[static_cast<size_t>(body.moveSlot_)] = last;
+  moves_.pop_back();
+  body.moveSlot_ = -1;
+}
+
+// ---- the step ------------------------------------------------------------------------------
+
+void PhysicsWorld::AfterFixedUpdate(float step) {
+  SyncFromTransforms();
+  StartMoves(step);
+  world_.Step(step, kVelocityIterations, kPositionIterations);
+  FinishMoves();
+  SyncToTransforms();
+  DispatchContacts();
+}
+
+void PhysicsWorld::SyncFromTransforms() {
+  for (Tracked& t : tracked_) {
+    Vec3 p = t.transform->position();
+    float r = t.transform->rotation();
+    if (p.x == t.position.x && p.y == t.position.y && r == t.rotation) continue;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(r)) continue;
+    t.body->SetTransform({p.x, p.y}, r * kDegToRad);
+    if (t.body->GetType() != b2_staticBody) t.body->SetAwake(true);
+    t.position = p.xy();
+    t.rotation = r;
+    t.bodyPosition = t.body->GetPosition();
+    t.bodyAngle = t.body->GetAngle();
+  }
+}
+
+void PhysicsWorld::StartMoves(float step) {
+  for (Rigidbody2D* rb : moves_) {
+    b2Body& b = *rb->body_;
+    rb->velocityBeforeMove_ = b.GetLinearVelocity();
+    b2Vec2 d = rb->moveTarget_ - b.GetPosition();
+    // Gravity and drag would pull the body off the line to its target.
+    b.SetLinearVelocity({d.x / step, d.y / step});
+    b.SetGravityScale(0);
+    b.SetLinearDamping(0);
+  }
+}
+
+void PhysicsWorld::FinishMoves() {
+  for (Rigidbody2D* rb : moves_) {
+    b2Body& b = *rb->body_;
+    b.SetLinearVelocity(rb->velocityBeforeMove_);
+    b.SetGravityScale(rb->gravityScale_);
+    b.SetLinearDamping(rb->drag_);
+    rb->moveSlot_ = -1;
+  }
+  moves_.clear();
+}
+
+void PhysicsWorld::SyncToTransforms() {
+  for (Tracked& t : tracked_) {
+    if (!t.body->IsAwake()) continue;
+    const b2Vec2& p = t.body->GetPosition();
+    float a = t.body->GetAngle();
+    bool moved = p != t.bodyPosition;
+    bool turned = a != t.bodyAngle;
+    if (!moved && !turned) continue;
+    if (moved) {
+      t.transform->SetPosition({p.x, p.y, t.transform->position().z});
+      t.bodyPosition = p;
+    }
+    if (turned) {
+      t.transform->SetRotation(a * kRadToDeg);
+      t.bodyAngle = a;
+    }
+    // What the transform reads back, so only a change by game code counts as a move.
+    t.position = t.transform->position().xy();
+    t.rotation = t.transform->rotation();
+  }
+}
+
+// ---- contacts ------------------------------------------------------------------------------
+
+void PhysicsWorld::BeginContact(b2Contact* contact) { Record(contact, true); }
+
+void PhysicsWorld::EndContact(b2Contact* contact) { Record(contact, false); }
+
+void PhysicsWorld::Record(b2Contact* contact, bool begin) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  Collider2D& a = ColliderOf(fa);
+  Collider2D& b = ColliderOf(fb);
+  if (Counted(fa) || Counted(fb)) {
+    const Collider2D* pa = &a;
+    const Collider2D* pb = &b;
+    auto it = touches_.try_emplace(pa < pb ? std::pair(pa, pb) : std::pair(pb, pa), 0).first;
+    int before = it->second;
+    it->second += begin ? 1 : -1;
+    if (it->second <= 0) touches_.erase(it);
+    if (begin ? before != 0 : before != 1) return;
+  }
+  bool trigger = fa->IsSensor() || fb->IsSensor();
+  if (trigger && !begin) return;  // triggers report entries only
+  events_.push_back({&a, &b, begin, trigger, begin || Takes(a.gameObject()), begin || Takes(b.gameObject())});
+}
+
+void PhysicsWorld::DispatchContacts() {
+  if (events_.empty()) return;
+  // Hooks may end contacts (recorded into events_ for the next dispatch) while this list runs.
+  std::swap(events_, dispatching_);
+  inHooks_ = true;
+  for (const ContactEvent& e : dispatching_) {
+    Collider2D* a = e.a.get();
+    Collider2D* b = e.b.get();
+    if (!a || !b) continue;  // a destroyed object's contacts end without callbacks
+    if (e.toA) Deliver(e, *a, *b);
+    if (e.toB) Deliver(e, *b, *a);
+  }
+  dispatching_.clear();
+  inHooks_ = false;
+  Flush();
+}
+
+void PhysicsWorld::Deliver(const ContactEvent& e, Collider2D& self, Collider2D& other) {
+  GameObject& me = self.gameObject();
+  GameObject& it = other.gameObject();
+  // A destroyed object touches nothing more; a deactivated one did touch during the step, and
+  // the exit that follows keeps the other side's enters and exits paired.
+  auto live = [&] { return Takes(me) && (!e.begin || !it.isDestroying()); };
+  if (!live()) return;
+  const auto& components = me.components();
+  Collision2D collision{&other, &self};
+  for (size_t i = 0, n = components.size(); i < n && live(); ++i) {
+    Component& c = *components[i];
+    if (!c.isActiveAndEnabled()) continue;
+    if (e.trigger)
+      c.OnTriggerEnter2D(other);
+    else if (e.begin)
+      c.OnCollisionEnter2D(collision);
+    else
+      c.OnCollisionExit2D(collision);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+// The 2D physics of one World, over Box2D. Created on first use by the first body or collider
+// (`world.System<PhysicsWorld>()`). Each physics step it moves bodies whose transforms game code
+// changed, applies pending MovePosition calls, steps Box2D, writes the bodies back into their
+// transforms and then calls the contact hooks of both objects of every contact that began or
+// ended. Bodies leave Box2D only outside its step and outside the contact hooks, so hooks may
+// destroy or deactivate anything.
+//
+// Who is told: every active, enabled component of a side that is active and not being destroyed,
+// checked again before each call. An entry is not told about an object already being destroyed
+// (a shot used up by its first hit hits nothing else in the same step); a contact with a
+// destroyed object ends without an exit. Triggers report entries only. A collider's shapes
+// count as one: it is entered once per other collider.
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsWorld final : public WorldSystem, private b2ContactListener {
+ public:
+  explicit PhysicsWorld(World& world);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  /// Acceleration of every dynamic body, times its gravity scale; (0, −9.81) at start.
+  Vec2 gravity() const;
+  void SetGravity(Vec2 gravity);
+  /// Bodies taking part in the simulation (those of active objects).
+  size_t bodyCount() const { return tracked_.size(); }
+
+  void AfterFixedUpdate(float step) override;
+
+ private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+
+  // A body in the simulation and the poses last exchanged with its transform.
+  struct Tracked {
+    b2Body* body;
+    Transform* transform;
+    Vec2 position;
+    float rotation;
+    b2Vec2 bodyPosition;
+    float bodyAngle;
+  };
+  struct ContactEvent {
+    Ref<Collider2D> a, b;
+    bool begin;
+    bool trigger;
+    // An exit is not told to a side already inactive when the contact ended, even if it is
+    // active again by the time of the dispatch.
+    bool toA, toB;
+  };
+  // Box2D changes that would end contacts wait while the contact hooks run.
+  struct Deferred {
+    enum Kind : uint8_t { kDisableBody, kEnableBody, kDestroyBody, kDestroyFixture } kind;
+    b2Body* body;
+    b2Fixture* fixture;
+    Rigidbody2D* rigidbody;  // its mass is set again once a fixture is gone
+  };
+
+  // For the components of this module.
+  b2World& box2d() { return world_; }
+  /// A fixture's user data: its collider, with the low bit set when the collider has several
+  /// fixtures and its touches are counted per collider pair.
+  static uintptr_t FixtureTag(Collider2D& collider, bool counted) {
+    return reinterpret_cast<uintptr_t>(&collider) | (counted ? 1 : 0);
+  }
+  /// Puts a body into the simulation at its transform's pose, or takes it out.
+  void AddBody(b2Body& body, Transform& transform);
+  void RemoveBody(b2Body& body);
+  void DestroyBody(b2Body& body);
+  void DestroyFixture(b2Body& body, b2Fixture& fixture, Rigidbody2D* rigidbody);
+  void QueueMove(Rigidbody2D& body);
+  void CancelMove(Rigidbody2D& body);
+
+  void SyncFromTransforms();
+  void StartMoves(float step);
+  void FinishMoves();
+  void SyncToTransforms();
+  void DispatchContacts();
+  void Deliver(const ContactEvent& e, Collider2D& self, Collider2D& other);
+  void Run(const Deferred& op);
+  void Flush();
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+  void Record(b2Contact* contact, bool begin);
+
+  b2World world_;
+  std::vector<Tracked> tracked_;
+  std::vector<Rigidbody2D*> moves_;
+  std::vector<ContactEvent> events_, dispatching_;
+  std::vector<Deferred> deferred_;
+  std::map<std::pair<const Collider2D*, const Collider2D*>, int> touches_;
+  bool inHooks_ = false;
+};
+
+}  // namespace engine

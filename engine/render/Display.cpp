@@ -1,0 +1,160 @@
+#include "engine/render/Display.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/input/SdlInputFeed.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+// A stall (debugger, window drag) is fed as at most this much time.
+constexpr double kLongestFrame = 0.25;
+constexpr uint32_t kUnfocusedSleepMs = 50;
+
+double FrameRate() {
+  int fps = Time::targetFrameRate();
+  return fps > 0 ? fps : 60;
+}
+}  // namespace
+
+Display::Display(DisplayOptions options) : options_(std::move(options)) {
+  Screen::SetSize(options_.designWidth, options_.designHeight);
+  if (options_.headless) {
+    renderer_ = std::make_unique<NullRenderer>();
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (!options_.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options_.renderDriver.c_str());
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    std::string why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("cannot open the window: " + why);
+  }
+  uint32_t flags = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* r = SDL_CreateRenderer(window_, -1, flags);
+  if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("cannot create a renderer: " + why);
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) == 0) driver_ = info.name;
+  // Letterboxes the design size into any window and maps mouse positions back to it.
+  SDL_RenderSetLogicalSize(r, options_.designWidth, options_.designHeight);
+  renderer_ = std::make_unique<SdlRenderer>(r);
+  feed_ = std::make_unique<SdlInputFeed>();
+  System::SetUrlOpener([](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) spdlog::warn("cannot open {}: {}", url, SDL_GetError());
+  });
+  lastFrame_ = SDL_GetPerformanceCounter();
+  spdlog::info("display: {}x{} window, {} renderer, design size {}x{}", options_.width, options_.height, driver_,
+               options_.designWidth, options_.designHeight);
+}
+
+Display::~Display() {
+  if (!window_) return;
+  System::SetUrlOpener(nullptr);
+  feed_.reset();
+  renderer_.reset();
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Display::SetFocused(bool focused) {
+  if (focused_ == focused) return;
+  focused_ = focused;
+  spdlog::debug("window {}", focused ? "focused: time runs" : "lost focus: time stops");
+  if (onFocus_) onFocus_(focused);
+}
+
+bool Display::PollEvents() {
+  Input::BeginFrame();
+  if (window_) {
+    SDL_Renderer* sdl = static_cast<SdlRenderer&>(*renderer_).sdl();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) quit_ = true;
+      if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocused(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);
+      }
+      feed_->Handle(e, window_, sdl);
+    }
+    feed_->Poll();
+  }
+  return !quit_ && !System::QuitRequested();
+}
+
+double Display::NextFrameSeconds() {
+  if (!window_) return 1.0 / FrameRate();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (!focused_) {
+    SDL_Delay(kUnfocusedSleepMs);
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return 0;
+  }
+  double wanted = 1.0 / FrameRate();
+  uint64_t now = SDL_GetPerformanceCounter();
+  double elapsed = static_cast<double>(now - lastFrame_) / frequency;
+  if (elapsed < wanted) {
+    SDL_Delay(static_cast<uint32_t>((wanted - elapsed) * 1000.0));
+    now = SDL_GetPerformanceCounter();
+    elapsed = static_cast<double>(now - lastFrame_) / frequency;
+  }
+  lastFrame_ = now;
+  return elapsed < kLongestFrame ? elapsed : kLongestFrame;
+}
+
+void Display::Render(World& world) {
+  lastWorld_ = &world;
+  if (!renderer_->drawsPixels()) return;
+  lastDrawCalls_ = drawer_.Draw(world, *renderer_, static_cast<float>(options_.designWidth),
+                                static_cast<float>(options_.designHeight));
+  renderer_->Present();
+}
+
+bool Display::SaveScreenshot(const std::string& path) {
+  if (!renderer_->drawsPixels()) {
+    spdlog::error("screenshot {} not written: the display is headless", path);
+    return false;
+  }
+  // After a present the back buffer may be undefined on GPU renderers, so draw the frame again.
+  if (lastWorld_ && lastWorld_ == World::Current())
+    drawer_.Draw(*lastWorld_, *renderer_, static_cast<float>(options_.designWidth),
+                 static_cast<float>(options_.designHeight));
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!renderer_->ReadPixels(rgba, w, h)) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    spdlog::error("screenshot {} not written: {}", path, SDL_GetError());
+    return false;
+  }
+  // Alpha is meaningless in a screen capture; keep it opaque for viewers.
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) spdlog::error("screenshot {} not written: {}", path, IMG_GetError());
+  SDL_FreeSurface(surface);
+  if (ok) spdlog::info("screenshot written to {} ({}x{})", path, w, h);
+  return ok;
+}
+
+}  // namespace engine

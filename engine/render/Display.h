@@ -1,0 +1,81 @@
+#pragma once
+// The game's screen, as the main loop sees it:
+//   DisplayOptions options;  options.headless = cli.headless;
+//   Display display(options);
+//   while (display.PollEvents()) { world.Frame(display.NextFrameSeconds()); display.Render(world); }
+//   display.SaveScreenshot("shot.png");
+// Windowed: a resizable, high-DPI window letterboxing the design size, vsync and the target
+// frame-rate cap, and time that stops while the window is not focused. Headless: no SDL video
+// at all, a fixed frame time and no sleeping.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlInputFeed;
+
+struct DisplayOptions {
+  bool headless = false;
+  std::string title = "Swarmfire";
+  int width = 1280, height = 720;              // window size in screen coordinates
+  int designWidth = 1280, designHeight = 720;  // the logical drawing area
+  bool vsync = true;
+  /// SDL render driver ("software", "opengl", ...); empty lets SDL choose.
+  std::string renderDriver;
+};
+
+class Display {
+ public:
+  /// Opens the window (throws std::runtime_error with SDL's reason when it cannot) or, headless,
+  /// the null backend.
+  explicit Display(DisplayOptions options = {});
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  bool headless() const { return window_ == nullptr; }
+  /// Starts the frame's input and feeds it the pending events. False once the window is closed
+  /// or System::Quit was called.
+  bool PollEvents();
+  /// Seconds to feed World::Frame: waits out the frame-rate cap; 0 while the window is unfocused.
+  double NextFrameSeconds();
+  /// Draws every renderable of `world` and shows the frame (does nothing headless).
+  void Render(World& world);
+  /// Writes the last rendered frame as PNG. False, with the reason logged, on failure.
+  bool SaveScreenshot(const std::string& path);
+
+  bool focused() const { return focused_; }
+  /// Called with false when the window loses focus and true when it regains it.
+  void OnFocusChanged(std::function<void(bool focused)> callback) { onFocus_ = std::move(callback); }
+  int lastDrawCalls() const { return lastDrawCalls_; }
+  Renderer& renderer() { return *renderer_; }
+  SDL_Window* window() const { return window_; }
+  /// The SDL render driver in use ("software", ...; "null" headless).
+  const std::string& driverName() const { return driver_; }
+
+ private:
+  void SetFocused(bool focused);
+
+  DisplayOptions options_;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<SdlInputFeed> feed_;
+  FrameDrawer drawer_;
+  World* lastWorld_ = nullptr;
+  std::string driver_ = "null";
+  bool focused_ = true;
+  bool quit_ = false;
+  std::function<void(bool)> onFocus_;
+  uint64_t lastFrame_ = 0;
+  int lastDrawCalls_ = 0;
+};
+
+}  // namespace engine

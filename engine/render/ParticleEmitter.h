@@ -1,0 +1,57 @@
+#pragma once
+// Cosmetic particles: emitted continuously at `emissionRate` per second and in bursts, they fly
+// straight under gravity while size and colour move from start to end over their life.
+// Particles stay where they were emitted (world space) and use their own random sequence, so
+// effects never disturb the game's seeded generator.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class ParticleEmitter : public Renderable {
+ public:
+  float emissionRate = 10;  // particles per second while emitting
+  float lifetime = 1;       // seconds
+  float startSpeedMin = 1, startSpeedMax = 2;
+  float startSize = 0.2f, endSize = 0;  // world units
+  Color startColor = Color::White(), endColor = Color::White().WithAlpha(0);
+  /// Emission direction (degrees, counter-clockwise from +x, relative to the object) and spread.
+  float direction = 90, spread = 360;
+  Vec2 gravity;
+  int maxParticles = 1000;
+  bool additive = true;
+  bool playOnAwake = true;
+  /// Drawn for each particle; a soft round dot when not set.
+  Sprite sprite;
+
+  void Awake() override;
+  void Update() override;
+  void Draw(DrawList& list, const View& view) override;
+
+  /// Starts or stops continuous emission; particles already out live on.
+  void Play() { emitting_ = true; }
+  void Stop() { emitting_ = false; }
+  bool isEmitting() const { return emitting_; }
+  /// Emits `count` particles at once.
+  void Emit(int count);
+  void Clear() { particles_.clear(); }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+
+ private:
+  struct Particle {
+    Vec2 position, velocity;
+    float age, life;
+  };
+  float NextFloat();  // 0..1
+
+  std::vector<Particle> particles_;
+  bool emitting_ = false;
+  float pending_ = 0;
+  uint32_t random_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Renderer over an SDL_Renderer: uploads textures on first use and draws batches with
+// SDL_RenderGeometry.
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlRenderer final : public Renderer {
+ public:
+  /// Takes over `renderer` (destroyed with this object).
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void Clear(Color color) override;
+  void DrawTriangles(const Texture* texture, BlendMode blend, std::span<const DrawVertex> vertices,
+                     std::span<const int> indices) override;
+  void Present() override;
+  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+  bool drawsPixels() const override { return true; }
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  /// The uploaded copy of `texture` (uploaded now if needed); nullptr on failure.
+  SDL_Texture* Upload(const Texture& texture);
+  size_t cachedTextures() const { return cache_.size(); }
+
+ private:
+  struct Cached {
+    SDL_Texture* texture;
+    uint64_t lastFrame;
+  };
+  void Evict();
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<uint64_t, Cached> cache_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace engine

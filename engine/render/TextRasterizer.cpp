@@ -1,0 +1,127 @@
+#include "engine/render/TextRasterizer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <SDL_ttf.h>
+#include <spdlog/spdlog.h>
+
+#ifndef SWARMFIRE_FONT_DIR
+#define SWARMFIRE_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
+namespace engine {
+
+namespace {
+constexpr size_t kMaxCached = 512;
+constexpr int kMinPixels = 4, kMaxPixels = 256;
+}  // namespace
+
+TextRasterizer& TextRasterizer::Shared() {
+  static TextRasterizer instance;
+  return instance;
+}
+
+TextRasterizer::~TextRasterizer() {
+  if (!initialised_) return;
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  cache_.clear();
+  TTF_Quit();
+}
+
+bool TextRasterizer::available() {
+  if (!initialised_ && !failed_) {
+    if (TTF_Init() != 0) {
+      spdlog::error("text disabled: SDL_ttf failed to start: {}", TTF_GetError());
+      failed_ = true;
+    } else {
+      initialised_ = true;
+    }
+  }
+  return initialised_;
+}
+
+TTF_Font* TextRasterizer::Font(int pixelSize, bool bold) {
+  if (!available()) return nullptr;
+  pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
+  auto key = std::make_pair(pixelSize, bold);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  std::string path = std::string(SWARMFIRE_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!font) {
+    spdlog::error("font {} failed to open: {}", path, TTF_GetError());
+    failed_ = true;
+    initialised_ = false;
+    return nullptr;
+  }
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  fonts_.emplace(key, font);
+  return font;
+}
+
+std::shared_ptr<Texture> TextRasterizer::Render(const std::string& utf8, int pixelSize, bool bold, int outline,
+                                                TextAlign align) {
+  if (utf8.empty()) return nullptr;
+  std::string key = fmt::format("{}|{}|{}|{}|{}", pixelSize, bold, outline, static_cast<int>(align), utf8);
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.lastUse = ++uses_;
+    return it->second.texture;
+  }
+  TTF_Font* font = Font(pixelSize, bold);
+  if (!font) return nullptr;
+  TTF_SetFontOutline(font, outline);
+  TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_CENTER);
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  TTF_SetFontOutline(font, 0);
+  if (!rendered) {
+    spdlog::warn("text could not be drawn: {}", TTF_GetError());
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(rendered);
+  if (!rgba) return nullptr;
+  std::vector<uint8_t> px(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(px.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4,
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                static_cast<size_t>(rgba->w) * 4);
+  auto texture = Texture::Create(rgba->w, rgba->h, std::move(px));
+  SDL_FreeSurface(rgba);
+  if (cache_.size() >= kMaxCached) {
+    auto oldest = std::min_element(cache_.begin(), cache_.end(),
+                                   [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });
+    cache_.erase(oldest);
+  }
+  cache_.emplace(std::move(key), Entry{texture, ++uses_});
+  return texture;
+}
+
+Vec2 TextRasterizer::Measure(const std::string& utf8, int pixelSize, bool bold) {
+  auto t = Render(utf8, pixelSize, bold, 0, TextAlign::Left);
+  return t ? Vec2{static_cast<float>(t->width()), static_cast<float>(t->height())} : Vec2{};
+}
+
+void TextRasterizer::Draw(DrawList& list, const std::string& utf8, Vec2 anchor, const TextStyle& style) {
+  auto body = Render(utf8, style.pixelSize, style.bold, 0, style.align);
+  if (!body) return;
+  float w = static_cast<float>(body->width()), h = static_cast<float>(body->height());
+  float x = style.align == TextAlign::Left ? anchor.x : style.align == TextAlign::Right ? anchor.x - w : anchor.x - w * 0.5f;
+  float y = anchor.y - h * 0.5f;
+  if (style.outlinePixels > 0) {
+    // The outlined rendering is larger by the outline on every side.
+    if (auto ring = Render(utf8, style.pixelSize, style.bold, style.outlinePixels, style.align)) {
+      float o = static_cast<float>(style.outlinePixels);
+      list.Hold(ring);
+      list.Rect(ring.get(), BlendMode::Alpha, x - o, y - o, static_cast<float>(ring->width()),
+                static_cast<float>(ring->height()), 0, 0, 1, 1, style.outlineColor);
+    }
+  }
+  list.Hold(body);
+  list.Rect(body.get(), BlendMode::Alpha, x, y, w, h, 0, 0, 1, 1, style.color);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Turns UTF-8 text into white textures with DejaVu Sans (SDL2_ttf), cached by content, so labels
+// are tinted by their colour and the same text is never rasterised twice in a row.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextAlign.h"
+#include "engine/render/Texture.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+struct TextStyle {
+  int pixelSize = 24;
+  bool bold = false;
+  TextAlign align = TextAlign::Center;
+  Color color = Color::White();
+  /// Drawn under the text when outlinePixels > 0.
+  Color outlineColor = Color::Black();
+  int outlinePixels = 0;
+};
+
+class TextRasterizer {
+ public:
+  static TextRasterizer& Shared();
+  ~TextRasterizer();
+
+  /// The text in white, lines split at '\n'; nullptr for empty text or when no font is available.
+  std::shared_ptr<Texture> Render(const std::string& utf8, int pixelSize, bool bold, int outline, TextAlign align);
+  /// Size in pixels of the rendered text.
+  Vec2 Measure(const std::string& utf8, int pixelSize, bool bold);
+  /// Draws text with its block aligned horizontally to `anchor` (x) and centred vertically on it.
+  void Draw(DrawList& list, const std::string& utf8, Vec2 anchor, const TextStyle& style);
+  bool available();
+
+ private:
+  TextRasterizer() = default;
+  TTF_Font* Font(int pixelSize, bool bold);
+
+  struct Entry {
+    std::shared_ptr<Texture> texture;
+    uint64_t lastUse;
+  };
+  bool initialised_ = false, failed_ = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<std::string, Entry> cache_;
+  uint64_t uses_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// A picture the renderer can draw: RGBA bytes (R, G, B, A in memory, straight alpha) kept on the
+// CPU; a window backend uploads it on first use. Headless runs never upload.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Image;
+
+class Texture {
+ public:
+  /// `rgba` holds width × height × 4 bytes, row by row; a short buffer is padded transparent.
+  Texture(int width, int height, std::vector<uint8_t> rgba);
+  static std::shared_ptr<Texture> Create(int width, int height, std::vector<uint8_t> rgba);
+  /// A copy of a CPU picture (the procedural art).
+  static std::shared_ptr<Texture> FromImage(const Image& image);
+  /// A width × height texture of one colour.
+  static std::shared_ptr<Texture> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
+  /// The shared 1 × 1 white texture untextured shapes are drawn with.
+  static const std::shared_ptr<Texture>& White();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const uint8_t* pixels() const { return pixels_.data(); }
+  /// Unique for the process, so backends can cache uploads safely across reused addresses.
+  uint64_t id() const { return id_; }
+  /// Sharp pixels (nearest) or smooth scaling.
+  bool smooth = true;
+
+ private:
+  int width_, height_;
+  std::vector<uint8_t> pixels_;
+  uint64_t id_;
+};
+
+}  // namespace engine

@@ -1,0 +1,303 @@
+#include "engine/store/StoreDatabase.h"
+
+#include <sqlite3.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS saved ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
+    " value NOT NULL"
+    ") WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM saved";
+constexpr const char* kUpsert =
+    "INSERT INTO saved (key, type, value) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr int kBusyTimeoutMs = 2000;
+constexpr std::size_t kMaxVerdictLength = 200;
+
+struct ConnectionCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// SQLite binds a null pointer as NULL, even with length 0; an empty view may carry one.
+const char* TextPointer(std::string_view text) { return text.data() ? text.data() : ""; }
+
+std::string Describe(sqlite3* db, int rc) {
+  std::string text = sqlite3_errstr(rc);
+  if (db && sqlite3_errcode(db) == rc) {
+    const std::string message = sqlite3_errmsg(db);
+    if (message != text) text += " (" + message + ")";
+  }
+  return text;
+}
+
+struct Failure {
+  int rc = SQLITE_OK;
+  std::string detail;
+  explicit operator bool() const { return rc != SQLITE_OK; }
+};
+
+Failure Fail(sqlite3* db, int rc) { return {rc, Describe(db, rc)}; }
+
+Failure Prepare(sqlite3* db, const char* sql, Statement& statement) {
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  statement.reset(raw);
+  return rc == SQLITE_OK ? Failure{} : Fail(db, rc);
+}
+
+Failure Execute(sqlite3* db, const char* sql) {
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK ? Failure{} : Fail(db, rc);
+}
+
+Failure QueryText(sqlite3* db, const char* sql, std::string& result) {
+  Statement statement;
+  if (auto failure = Prepare(db, sql, statement)) return failure;
+  const int rc = sqlite3_step(statement.get());
+  if (rc != SQLITE_ROW) return Fail(db, rc == SQLITE_DONE ? SQLITE_ERROR : rc);
+  const auto* text = sqlite3_column_text(statement.get(), 0);
+  result = text ? reinterpret_cast<const char*>(text) : "";
+  return {};
+}
+
+Failure QueryInt(sqlite3* db, const char* sql, int& result) {
+  std::string text;
+  if (auto failure = QueryText(db, sql, text)) return failure;
+  result = std::atoi(text.c_str());
+  return {};
+}
+
+std::string ColumnBytes(sqlite3_stmt* statement, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+// Turns one row back into a value; a row that does not fit the layout is skipped and kept.
+bool DecodeRow(sqlite3_stmt* statement, StoredValue& value) {
+  const std::string type = ColumnBytes(statement, 1);
+  const int storage = sqlite3_column_type(statement, 2);
+  const sqlite3_int64 number = sqlite3_column_int64(statement, 2);
+  if (type == "int" && storage == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
+      number <= std::numeric_limits<std::int32_t>::max()) {
+    value = static_cast<std::int32_t>(number);
+    return true;
+  }
+  if (type == "float" && storage == SQLITE_INTEGER && number >= 0 &&
+      number <= std::numeric_limits<std::uint32_t>::max()) {
+    value = std::bit_cast<float>(static_cast<std::uint32_t>(number));
+    return true;
+  }
+  if (type == "string" && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
+    value = ColumnBytes(statement, 2);
+    return true;
+  }
+  return false;
+}
+
+Failure LoadRows(sqlite3* db, StoreDatabase::Rows& rows) {
+  Statement statement;
+  if (auto failure = Prepare(db, kSelectAll, statement)) return failure;
+  int rc;
+  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    std::string key = ColumnBytes(statement.get(), 0);
+    StoredValue value;
+    if (DecodeRow(statement.get(), value)) {
+      rows.emplace_back(std::move(key), std::move(value));
+    } else {
+      spdlog::warn("saved data: ignoring the stored value of key \"{}\": it does not match its type", key);
+    }
+  }
+  return rc == SQLITE_DONE ? Failure{} : Fail(db, rc);
+}
+
+// A full read of every page, done before the first write so a bad file stays untouched.
+Failure CheckIntegrity(sqlite3* db) {
+  Statement statement;
+  if (auto failure = Prepare(db, "PRAGMA quick_check", statement)) return failure;
+  int rc = sqlite3_step(statement.get());
+  if (rc != SQLITE_ROW) return Fail(db, rc == SQLITE_DONE ? SQLITE_ERROR : rc);
+  const auto* first = sqlite3_column_text(statement.get(), 0);
+  std::string verdict = first ? reinterpret_cast<const char*>(first) : "";
+  if (verdict == "ok") return {};
+  // One log line: the report lists every bad page on lines of its own.
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+  if (verdict.size() > kMaxVerdictLength) verdict = verdict.substr(0, kMaxVerdictLength) + "...";
+  return {SQLITE_CORRUPT, "integrity check failed: " + verdict};
+}
+
+bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
+
+StoreDatabase::Outcome Classify(const std::filesystem::path& file, int rc) {
+  if (IsDamage(rc)) return StoreDatabase::Outcome::Damaged;
+  if ((rc & 0xff) != SQLITE_CANTOPEN) return StoreDatabase::Outcome::Unavailable;
+  // Only an existing file that is no usable regular file is damaged. A usable one points at a
+  // passing cause (no file handles left, say), and must not be moved aside for it.
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(file, ec);
+  if (ec || status.type() == std::filesystem::file_type::not_found) return StoreDatabase::Outcome::Unavailable;
+  const bool usable =
+      status.type() == std::filesystem::file_type::regular && access(file.c_str(), R_OK | W_OK) == 0;
+  return usable ? StoreDatabase::Outcome::Unavailable : StoreDatabase::Outcome::Damaged;
+}
+
+StoreDatabase::Opened Refuse(const std::filesystem::path& file, const Failure& failure) {
+  StoreDatabase::Opened opened;
+  opened.outcome = Classify(file, failure.rc);
+  opened.detail = failure.detail;
+  return opened;
+}
+
+Failure OpenConnection(const std::string& name, int flags, Connection& connection) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  connection.reset(raw);
+  if (rc != SQLITE_OK) return Fail(raw, rc);
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  return {};
+}
+
+// "file:" URI of a path, so it can carry the immutable flag.
+std::string FileUri(const std::filesystem::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : std::filesystem::absolute(file).string()) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '/' || c == '.' || c == '-' || c == '_' || c == '~';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+StoreDatabase::Opened ReadWith(const std::string& name, int flags) {
+  StoreDatabase::Opened opened;
+  opened.outcome = StoreDatabase::Outcome::ReadOnly;
+  Connection connection;
+  Failure failure = OpenConnection(name, flags | SQLITE_OPEN_READONLY, connection);
+  if (!failure) failure = CheckIntegrity(connection.get());
+  if (!failure) failure = QueryInt(connection.get(), "PRAGMA user_version", opened.version);
+  if (!failure) failure = LoadRows(connection.get(), opened.rows);
+  if (failure) {
+    opened.outcome = IsDamage(failure.rc) ? StoreDatabase::Outcome::Damaged : StoreDatabase::Outcome::Unavailable;
+    opened.detail = failure.detail;
+    opened.rows.clear();
+  }
+  return opened;
+}
+
+}  // namespace
+
+StoreDatabase::StoreDatabase(sqlite3* db, sqlite3_stmt* upsert) : db_(db), upsert_(upsert) {}
+
+StoreDatabase::~StoreDatabase() {
+  sqlite3_finalize(upsert_);
+  sqlite3_close_v2(db_);
+}
+
+StoreDatabase::Opened StoreDatabase::Open(const std::filesystem::path& file) {
+  Connection connection;
+  if (auto failure = OpenConnection(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, connection)) {
+    return Refuse(file, failure);
+  }
+  sqlite3* db = connection.get();
+  // Until the file has passed its check, closing must not checkpoint a log into it.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+  Opened opened;
+  if (auto failure = CheckIntegrity(db)) return Refuse(file, failure);
+  if (auto failure = QueryInt(db, "PRAGMA user_version", opened.version)) return Refuse(file, failure);
+
+  const bool newer = opened.version > kSchemaVersion;
+  if (newer || sqlite3_db_readonly(db, "main") == 1) {
+    if (auto failure = LoadRows(db, opened.rows)) {
+      // A newer layout may not have our table; its rows are simply not ours to read.
+      opened.rows.clear();
+      opened.detail = failure.detail;
+    }
+    opened.outcome = Outcome::ReadOnly;
+    return opened;
+  }
+
+  std::string journal;
+  if (auto failure = QueryText(db, "PRAGMA journal_mode=WAL", journal)) return Refuse(file, failure);
+  if (journal != "wal") {
+    spdlog::warn("saved data: {} stays in journal mode {}; writes are still synced", file.string(), journal);
+  }
+  if (auto failure = Execute(db, "PRAGMA synchronous=FULL")) return Refuse(file, failure);
+  if (opened.version < kSchemaVersion) {
+    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                               "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT";
+    if (auto failure = Execute(db, create.c_str())) {
+      Execute(db, "ROLLBACK");
+      return Refuse(file, failure);
+    }
+  }
+  if (auto failure = LoadRows(db, opened.rows)) return Refuse(file, failure);
+
+  Statement upsert;
+  if (auto failure = Prepare(db, kUpsert, upsert)) return Refuse(file, failure);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  opened.outcome = Outcome::Ready;
+  opened.database.reset(new StoreDatabase(connection.release(), upsert.release()));
+  return opened;
+}
+
+StoreDatabase::Opened StoreDatabase::OpenReadOnly(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    Opened opened;
+    opened.outcome = Outcome::ReadOnly;
+    return opened;
+  }
+  Opened opened = ReadWith(file.string(), 0);
+  // A WAL database needs its -shm file; with none and no way to create it, read the main file
+  // as it stands (immutable), which is all there is after a clean exit.
+  if (opened.outcome == Outcome::Unavailable) opened = ReadWith(FileUri(file), SQLITE_OPEN_URI);
+  return opened;
+}
+
+bool StoreDatabase::Write(std::string_view key, const StoredValue& value) {
+  sqlite3_bind_text64(upsert_, 1, TextPointer(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  const std::string_view type = TypeName(value);
+  sqlite3_bind_text64(upsert_, 2, type.data(), type.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (const auto* number = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_int64(upsert_, 3, *number);
+  } else if (const auto* real = std::get_if<float>(&value)) {
+    // The bit pattern keeps every float exactly: -0, denormals, infinities and NaN payloads.
+    sqlite3_bind_int64(upsert_, 3, std::bit_cast<std::uint32_t>(*real));
+  } else {
+    const auto& text = std::get<std::string>(value);
+    sqlite3_bind_text64(upsert_, 3, TextPointer(text), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+  const int rc = sqlite3_step(upsert_);
+  const bool committed = rc == SQLITE_DONE;
+  if (!committed) spdlog::error("saved data: could not save key \"{}\": {}", key, Describe(db_, rc));
+  sqlite3_reset(upsert_);
+  sqlite3_clear_bindings(upsert_);
+  return committed;
+}
+
+}  // namespace engine

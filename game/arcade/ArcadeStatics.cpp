@@ -1,0 +1,17 @@
+#include "game/arcade/ArcadeStatics.h"
+
+#include "game/arcade/PlayerControl.h"
+#include "game/arcade/Pontuacao.h"
+#include "game/arcade/SpawnerInimigos.h"
+#include "game/arcade/VelocidadeInimigos.h"
+
+namespace swarmfire {
+
+void RegisterArcadeStatics() {
+  VelocidadeInimigos::RegisterStatics();
+  SpawnerInimigos::RegisterStatics();
+  Pontuacao::RegisterStatics();
+  PlayerControl::RegisterStatics();
+}
+
+}  // namespace swarmfire

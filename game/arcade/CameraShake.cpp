@@ -1,0 +1,31 @@
+#include "game/arcade/CameraShake.h"
+
+#include "engine/core/World.h"
+#include "engine/render/CameraNoise.h"
+#include "engine/render/VirtualCamera.h"
+
+namespace swarmfire {
+
+void CameraShake::Start() {
+  if (VirtualCamera) virtualCameraNoise = VirtualCamera->GetComponent<engine::CameraNoise>();
+}
+
+void CameraShake::Shake(float Duracao, float amplitude, float frequencia) {
+  ShakeElapsedTime = Duracao;
+  ShakeAmplitude = amplitude;
+  ShakeFrequency = frequencia;
+}
+
+void CameraShake::Update() {
+  if (!VirtualCamera || !virtualCameraNoise) return;
+  if (ShakeElapsedTime > 0) {
+    virtualCameraNoise->amplitudeGain = ShakeAmplitude;
+    virtualCameraNoise->frequencyGain = ShakeFrequency;
+    ShakeElapsedTime -= engine::Time::deltaTime();
+  } else {
+    virtualCameraNoise->amplitudeGain = 0;
+    ShakeElapsedTime = 0;
+  }
+}
+
+}  // namespace swarmfire

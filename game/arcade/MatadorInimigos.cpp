@@ -1,0 +1,62 @@
+#include "game/arcade/MatadorInimigos.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "game/arcade/Pontuacao.h"
+#include "game/frontend/MuteSwitch.h"
+#include "game/shared/Chaves.h"
+#include "game/shared/Tags.h"
+
+namespace swarmfire {
+
+void MatadorInimigos::Awake() {
+  isDead = false;
+  pontos = engine::FindObjectOfType<Pontuacao>();
+}
+
+void MatadorInimigos::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (isDead) return;
+  engine::GameObject& hit = other.gameObject();
+  if (hit.CompareTag(Tags::Bullet)) {
+    isDead = true;
+    Pontuar();
+    SpawnEffect(ParticulaTiro);
+    TocarSomMorte();
+    engine::Destroy(hit);
+    engine::Destroy(gameObject());
+  } else if (hit.CompareTag(Tags::explosao)) {
+    isDead = true;
+    Pontuar();
+    TocarSomMorte();
+    SpawnEffect(ParticulaExplosao);
+    engine::Destroy(gameObject());
+  }
+}
+
+void MatadorInimigos::Pontuar() {
+  Pontuacao::pontuacaoTotal += Pontuacao::multiplicador * 100;
+  Pontuacao::coolDownBonus = static_cast<float>(Chaves::combo.Ler()) * 0.5f + 2;
+  // Without a score component the kill still scores, but counts no streak.
+  if (!pontos) return;
+  pontos->DarKill();
+  if (Pontuacao::qtdKills % 10 == 0) Pontuacao::multiplicador += 0.25f;
+}
+
+void MatadorInimigos::TocarSomMorte() {
+  if (MuteSwitch::isMuted && somMorte) engine::AudioSource::PlayClipAtPoint(somMorte, transform().position(), 1);
+}
+
+void MatadorInimigos::DestruirGameOver() {
+  TocarSomMorte();
+  SpawnEffect(ParticulaFumaca);
+  engine::Destroy(gameObject());
+}
+
+void MatadorInimigos::SpawnEffect(const engine::Prefab* effect) {
+  if (!effect) return;
+  engine::GameObject& copy = engine::Instantiate(*effect, transform().position(), 0);
+  engine::Destroy(copy, 0.8f);
+}
+
+}  // namespace swarmfire

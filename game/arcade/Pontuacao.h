@@ -1,0 +1,52 @@
+#pragma once
+// The run's score: points, multiplier, streak and combo window, their labels, and the
+// longest-streak record.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Label;
+class Slider;
+struct AudioClip;
+}  // namespace engine
+
+namespace swarmfire {
+
+class SoundManager;
+
+class Pontuacao : public engine::Component {
+ public:
+  static float pontuacaoTotal;
+  static float multiplicador;
+  static float coolDownBonus;
+  static int qtdKills;
+
+  std::shared_ptr<engine::AudioClip> somCombo;
+  engine::Label* txtMult = nullptr;
+  engine::Label* txtKillStreak = nullptr;
+  engine::Label* txtComboName = nullptr;
+  engine::Slider* slTempoCombo = nullptr;
+  bool isCheating = false;
+  float refTimer = 0;
+  engine::Label* txtPontos = nullptr;
+  engine::Ref<SoundManager> emissor;
+  std::string lingua;
+
+  /// Counts one kill in the streak and the lifetime total; shows combo names.
+  void DarKill();
+  void AtivarComboName(const std::string& nomeCombo);
+  /// "Pontos: 1.234.567" in Portuguese, "Points: 1.234.567" otherwise (score rounded half to even).
+  static std::string TextoPontos(const std::string& lingua, float pontos);
+
+  void Start() override;
+  void FixedUpdate() override;
+  static void RegisterStatics();
+
+ private:
+  static float _previousUpdatedScore;
+};
+
+}  // namespace swarmfire

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+// Interface pieces. Panels and buttons are nine-slice images: corners of kUiCorner pixels
+// stay as drawn, edges and middle stretch.
+namespace art {
+
+inline constexpr int kUiCorner = 20;
+
+engine::Image DrawPanel(int width, int height);
+engine::Image DrawButton(int width, int height, bool pressed);
+// A round button with a crosshair: the fire control.
+engine::Image DrawFireButton(int size);
+engine::Image DrawJoystickBase(int size);
+engine::Image DrawJoystickKnob(int size);
+// The frame of a horizontal bar (energy, shield, boss life)…
+engine::Image DrawBarFrame(int width, int height);
+// …and its fill, drawn full; the interface crops it by the fill amount.
+engine::Image DrawBarFill(int width, int height, engine::Rgba colour);
+engine::Image DrawSliderKnob(int size);
+engine::Image DrawToggle(int width, int height, bool on);
+// The coin shown beside balances and prices.
+engine::Image DrawCoin(int size);
+
+}  // namespace art

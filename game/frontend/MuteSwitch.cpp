@@ -1,0 +1,7 @@
+#include "game/frontend/MuteSwitch.h"
+
+namespace swarmfire {
+
+bool MuteSwitch::isMuted = true;
+
+}  // namespace swarmfire

@@ -1,0 +1,16 @@
+#pragma once
+// Decoration that drifts slowly and wraps around the view.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace swarmfire {
+
+class Drifter : public engine::Component {
+ public:
+  engine::Vec2 velocity;
+  float halfWidth = 16, halfHeight = 9;
+  void Awake() override;
+  void Update() override;
+};
+
+}  // namespace swarmfire

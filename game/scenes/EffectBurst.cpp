@@ -1,0 +1,13 @@
+#include "game/scenes/EffectBurst.h"
+
+#include "engine/core/World.h"
+#include "engine/render/ParticleEmitter.h"
+
+namespace swarmfire {
+
+void EffectBurst::Start() {
+  if (auto* emitter = GetComponent<engine::ParticleEmitter>()) emitter->Emit(particles);
+  if (lifetime > 0) engine::Destroy(gameObject(), lifetime);
+}
+
+}  // namespace swarmfire

@@ -1,0 +1,46 @@
+#pragma once
+// Runs the Gallery: flies the ship with the stick (on-screen, gamepad or script), spins the
+// viruses, fills the bar, pulses the camera shake and answers the widgets and keys
+// (Space shakes, G changes the trail, Escape leaves).
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class AudioSource;
+class CameraNoise;
+class GameObject;
+class Joystick;
+class Label;
+class SpriteTrail;
+class UiImage;
+}  // namespace engine
+
+namespace scenes {
+
+class GalleryDirector : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> ship;
+  engine::Ref<engine::Joystick> joystick;
+  engine::Ref<engine::CameraNoise> noise;
+  engine::Ref<engine::UiImage> bar;
+  engine::Ref<engine::Label> stickLabel;
+  engine::Ref<engine::AudioSource> sfx;
+  std::vector<engine::Ref<engine::GameObject>> spinners;
+  std::vector<engine::Ref<engine::GameObject>> orbiters;
+
+  /// A shake that fades out over about half a second.
+  void Shake(float strength);
+  void NextTrail();
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Routine PulseShakes();
+  float shake_ = 0;
+  float clock_ = 0;
+};
+
+}  // namespace scenes

@@ -1,0 +1,19 @@
+#include "game/scenes/Scenes.h"
+
+#include "engine/core/Scene.h"
+#include "game/arcade/ArcadeStatics.h"
+#include "game/scenes/GalleryScene.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/StartupScene.h"
+
+namespace swarmfire {
+
+void RegisterScenes() {
+  RegisterArcadeStatics();
+  // List positions matter only for the two online match scenes, loaded by position (7 and 8).
+  engine::SceneRegistry::Register("Startup", 0, BuildStartupScene);
+  engine::SceneRegistry::Register("Game", 2, BuildGameScene);
+  scenes::RegisterGalleryScene();
+}
+
+}  // namespace swarmfire

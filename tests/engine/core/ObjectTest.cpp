@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+struct Marker : Component {};
+struct Other : Component {};
+
+TEST(ObjectTest, HandlesReadEmptyOnlyAfterTheFrameEnds) {
+  World world;
+  GameObject& a = world.CreateObject("a");
+  Marker& m = a.AddComponent<Marker>();
+  Ref<GameObject> ra(&a);
+  Ref<Marker> rm(&m);
+  world.Destroy(a);
+  EXPECT_TRUE(ra);
+  EXPECT_TRUE(a.isDestroying());
+  world.Frame(0.016);
+  EXPECT_FALSE(ra);
+  EXPECT_FALSE(rm);
+  // The freed slot is reused, but the old handle stays empty.
+  GameObject& b = world.CreateObject("b");
+  EXPECT_EQ(b.slotIndex(), ra.index());
+  EXPECT_FALSE(ra);
+}
+
+TEST(ObjectTest, DelayedDestroyUsesGameTime) {
+  World world;
+  Ref<GameObject> a(&world.CreateObject("a"));
+  world.Destroy(*a, 0.8f);
+  for (int i = 0; i < 47; ++i) world.Frame(1.0 / 60);
+  EXPECT_TRUE(a);
+  world.Frame(1.0 / 60);
+  EXPECT_FALSE(a);
+}
+
+TEST(ObjectTest, DetachKeepsTheWorldPlacement) {
+  World world;
+  GameObject& parent = world.CreateObject("parent");
+  parent.transform().SetPosition({10, 5});
+  parent.transform().SetRotation(90);
+  parent.transform().SetLocalScale({2, 2, 1});
+  GameObject& child = world.CreateObject("child", &parent.transform());
+  child.transform().SetLocalPosition({1, 0});
+  Vec3 world0 = child.transform().position();
+  EXPECT_NEAR(world0.x, 10, 1e-5);
+  EXPECT_NEAR(world0.y, 7, 1e-5);
+  child.transform().DetachFromParent();
+  EXPECT_EQ(child.transform().parent(), nullptr);
+  EXPECT_NEAR(child.transform().position().x, 10, 1e-5);
+  EXPECT_NEAR(child.transform().position().y, 7, 1e-5);
+  EXPECT_NEAR(child.transform().rotation(), 90, 1e-5);
+  EXPECT_NEAR(child.transform().lossyScale().x, 2, 1e-5);
+}
+
+TEST(ObjectTest, UpVectorFollowsRotation) {
+  World world;
+  Transform& t = world.CreateObject("t").transform();
+  t.SetRotation(90);
+  EXPECT_NEAR(t.up().x, -1, 1e-6);
+  EXPECT_NEAR(t.up().y, 0, 1e-6);
+  t.SetUp({1, 0});
+  EXPECT_NEAR(t.rotation(), -90, 1e-4);
+}
+
+TEST(ObjectTest, FindsSkipInactiveAndDestroyedObjects) {
+  World world;
+  GameObject& a = world.CreateObject("a");
+  a.SetTag("Inimigo");
+  a.AddComponent<Marker>();
+  GameObject& b = world.CreateObject("b");
+  b.SetTag("Inimigo");
+  b.SetActive(false);
+  GameObject& c = world.CreateObject("c");
+  c.SetTag("Inimigo");
+  world.Destroy(c);
+  EXPECT_EQ(world.FindAllWithTag("Inimigo").size(), 1u);
+  EXPECT_EQ(world.FindWithTag("Inimigo"), &a);
+  EXPECT_EQ(world.FindObjectOfType<Marker>(), a.GetComponent<Marker>());
+  EXPECT_EQ(world.FindObjectOfType<Other>(), nullptr);
+  EXPECT_EQ(world.FindByName("b"), nullptr);
+  EXPECT_EQ(world.FindByName("b", true), &b);
+}
+
+TEST(ObjectTest, ChildActiveInHierarchyFollowsParent) {
+  World world;
+  GameObject& p = world.CreateObject("p");
+  GameObject& c = world.CreateObject("c", &p.transform());
+  p.SetActive(false);
+  EXPECT_TRUE(c.activeSelf());
+  EXPECT_FALSE(c.activeInHierarchy());
+  c.transform().DetachFromParent();
+  EXPECT_TRUE(c.activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace engine

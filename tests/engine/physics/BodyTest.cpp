@@ -1,0 +1,312 @@
+// Bodies: the force model, gravity and drag, MovePosition, and the transform kept in step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "PhysicsScene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics3D.h"
+
+namespace engine {
+namespace {
+
+class BodyTest : public PhysicsScene {};
+
+struct ForceCase {
+  const char* name;
+  ForceMode2D mode;
+  float force, mass, drag;
+  float speedAfterStep;
+};
+
+class ForceModelTest : public PhysicsScene, public ::testing::WithParamInterface<ForceCase> {};
+
+// A force applied once acts for one step: velocity change = force × step / mass; an impulse
+// changes it by impulse / mass. Neither acts again in the next step.
+TEST_P(ForceModelTest, OneOffPush) {
+  const ForceCase& c = GetParam();
+  GameObject& o = Ball("b", {0, 0});
+  Rigidbody2D& rb = Body(o);
+  rb.SetGravityScale(0);
+  rb.SetMass(c.mass);
+  rb.SetDrag(c.drag);
+  rb.AddForce({c.force, 0}, c.mode);
+  Step();
+  EXPECT_NEAR(rb.velocity().x, c.speedAfterStep, 1e-5f);
+  Vec2 before = rb.velocity();
+  Step();
+  EXPECT_NEAR(rb.velocity().x, before.x / (1 + 0.02f * c.drag), 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ForceModelTest,
+    ::testing::Values(ForceCase{"ForceOnMass1", ForceMode2D::Force, 200, 1, 0, 4},
+                      ForceCase{"ForceOnMass2", ForceMode2D::Force, 200, 2, 0, 2},
+                      ForceCase{"ForceWithDrag", ForceMode2D::Force, 200, 1, 1, 4 / 1.02f},
+                      ForceCase{"ImpulseOnMass1", ForceMode2D::Impulse, 3, 1, 0, 3},
+                      ForceCase{"ImpulseOnHalfMass", ForceMode2D::Impulse, 3, 0.5f, 0, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BodyTest, ForceAddedBeforeTheFirstStepActsInIt) {
+  // As a bullet does when it first becomes active: the push comes from a component's Awake.
+  struct Launcher : Component {
+    void Awake() override { GetComponent<Rigidbody2D>()->AddForce({0, 200}); }
+  };
+  GameObject& o = world.CreateObject("bullet");
+  o.AddComponent<Rigidbody2D>().SetGravityScale(0);
+  o.AddComponent<CircleCollider2D>(0.1f);
+  o.AddComponent<Launcher>();
+  Step();
+  EXPECT_NEAR(Body(o).velocity().y, 4, 1e-5f);
+}
+
+struct GravityCase {
+  const char* name;
+  Vec2 gravity;
+  float scale;
+  float vyAfterStep;
+};
+
+class GravityTest : public PhysicsScene, public ::testing::WithParamInterface<GravityCase> {};
+
+TEST_P(GravityTest, ScaledGlobalGravity) {
+  const GravityCase& c = GetParam();
+  EXPECT_EQ(physics().gravity(), (Vec2{0, -9.81f}));
+  if (c.gravity != physics().gravity()) physics().SetGravity(c.gravity);
+  GameObject& o = Ball("b", {0, 0});
+  Body(o).SetGravityScale(c.scale);
+  Step();
+  EXPECT_NEAR(Body(o).velocity().y, c.vyAfterStep, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, GravityTest,
+                         ::testing::Values(GravityCase{"Default", {0, -9.81f}, 1, -9.81f * 0.02f},
+                                           GravityCase{"MiniGameFall", {0, -9.81f}, 3, -9.81f * 3 * 0.02f},
+                                           GravityCase{"Hanging", {0, -9.81f}, 0, 0},
+                                           GravityCase{"SetUpwards", {0, 5}, 1, 0.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Moves `speed` units per second towards a target point every physics step, as a virus does.
+class Homing : public Component {
+ public:
+  Vec2 target;
+  float speed = 3;
+  bool moving = true;
+  Vec2 expected;  // where this step's move should land in free space
+  void FixedUpdate() override {
+    if (!moving) return;
+    Rigidbody2D& rb = *GetComponent<Rigidbody2D>();
+    Vec2 p = transform().position().xy();
+    Vec2 d = target - p;
+    Vec2 dir = d.Length() > 0.00001f ? d / d.Length() : Vec2{};
+    expected = p + dir * (0.02f * speed);
+    rb.MovePosition(expected);
+  }
+};
+
+TEST_F(BodyTest, MovePositionIsStoppedByAWall) {
+  GameObject& wall = world.CreateObject("direita");
+  wall.AddComponent<EdgeCollider2D>(std::vector<Vec2>{{3, -5}, {3, 5}});
+  GameObject& ball = Ball("ball", {0, 0});
+  auto& homing = ball.AddComponent<Homing>();
+  homing.target = {10, 0};
+  homing.speed = 5;
+  Step(100);
+  Vec3 p = ball.transform().position();
+  EXPECT_NEAR(p.x, 2.5f, 0.02f);  // resting against the wall, not through it
+  EXPECT_NEAR(p.y, 0, 0.02f);     // gravity does not pull a moving body off its line
+  EXPECT_EQ(Log(ball), (Entries{"enter direita"}));
+}
+
+// Viruses re-aimed at a moving ship every step land exactly where their move said, keep no
+// velocity of their own, and stand still the moment they stop moving.
+TEST_F(BodyTest, HomingBodiesKeepNoDrift) {
+  GameObject& ship = world.CreateObject("ship");
+  std::vector<Homing*> viruses;
+  for (int i = 0; i < 8; ++i) {
+    float a = static_cast<float>(i) * 0.785f;
+    GameObject& v = Ball(fmt::format("v{}", i), {8 * std::cos(a), 8 * std::sin(a)}, 0.3f);
+    Body(v).SetGravityScale(0);
+    Body(v).SetDrag(2);
+    viruses.push_back(&v.AddComponent<Homing>());
+  }
+  for (int step = 0; step < 60; ++step) {
+    Vec2 shipAt{std::sin(0.05f * step), std::cos(0.03f * step)};
+    ship.transform().SetPosition(shipAt);
+    for (Homing* h : viruses) h->target = shipAt;
+    Step();
+    for (Homing* h : viruses) {
+      Vec2 p = h->transform().position().xy();
+      ASSERT_NEAR(p.x, h->expected.x, 1e-5f) << h->gameObject().name() << " step " << step;
+      ASSERT_NEAR(p.y, h->expected.y, 1e-5f) << h->gameObject().name() << " step " << step;
+      ASSERT_EQ(h->GetComponent<Rigidbody2D>()->velocity(), (Vec2{0, 0}));
+    }
+  }
+  std::vector<Vec2> stoppedAt;
+  for (Homing* h : viruses) {
+    h->moving = false;
+    stoppedAt.push_back(h->transform().position().xy());
+  }
+  Step(50);
+  for (size_t i = 0; i < viruses.size(); ++i) EXPECT_EQ(viruses[i]->transform().position().xy(), stoppedAt[i]);
+}
+
+// The ship is moved by its transform every frame and stops pushing into a wall while it
+// touches it, from the wall's contact enter and exit.
+class Steering : public Component {
+ public:
+  float h = 1;
+  bool touchingRight = false;
+  void Update() override {
+    GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+    float x = touchingRight && h > 0 ? 0 : h;
+    Vec3 p = transform().position();
+    transform().SetPosition({p.x + x * 5 * Time::deltaTime(), p.y, p.z});
+  }
+  void OnCollisionEnter2D(Collision2D& c) override { touchingRight |= c.gameObject().CompareTag("direita"); }
+  void OnCollisionExit2D(Collision2D& c) override { touchingRight &= !c.gameObject().CompareTag("direita"); }
+};
+
+TEST_F(BodyTest, ShipMovedByItsTransformStopsAtTheWall) {
+  GameObject& wall = world.CreateObject("wall");
+  wall.SetTag("direita");
+  wall.AddComponent<EdgeCollider2D>(std::vector<Vec2>{{3, -5}, {3, 5}});
+  GameObject& ship = Ball("ship", {0, 0});
+  Body(ship).SetGravityScale(0);
+  auto& steering = ship.AddComponent<Steering>();
+  Step(100);
+  EXPECT_TRUE(steering.touchingRight);
+  EXPECT_NEAR(ship.transform().position().x, 2.5f, 0.1f);
+  steering.h = -1;
+  Step(10);
+  EXPECT_FALSE(steering.touchingRight);
+  EXPECT_LT(ship.transform().position().x, 2.0f);
+}
+
+TEST_F(BodyTest, KinematicMovePositionPassesWallsAndTakesNoGravity) {
+  Block("wall", {2, 0}, {0.2f, 10});
+  GameObject& ball = Ball("ball", {0, 0});
+  Body(ball).SetBodyType(RigidbodyType2D::Kinematic);
+  ball.AddComponent<Homing>().target = {10, 0};
+  Step(50);
+  EXPECT_NEAR(ball.transform().position().x, 3, 1e-4f);
+  EXPECT_EQ(ball.transform().position().y, 0);
+}
+
+TEST_F(BodyTest, TransformAndBodyStayInStep) {
+  GameObject& ball = Ball("ball", {1, 2});
+  ball.transform().SetLocalPosition({1, 2, 5});
+  Rigidbody2D& rb = Body(ball);
+  // Game code moves and turns the object: the body follows at the next step.
+  ball.transform().SetPosition({-3, 4, 5});
+  ball.transform().SetRotation(90);
+  Step();
+  EXPECT_NEAR(rb.position().x, -3, 1e-6f);
+  EXPECT_NEAR(rb.position().y, 4 - 9.81f * 0.02f * 0.02f, 1e-5f);
+  // The body falls: the transform shows it and keeps its own depth and the rotation it was given.
+  Step(10);
+  Vec3 p = ball.transform().position();
+  EXPECT_EQ(p.xy(), rb.position());
+  EXPECT_EQ(p.z, 5);
+  EXPECT_EQ(ball.transform().rotation(), 90);
+}
+
+TEST_F(BodyTest, ChildColliderFollowsItsMovingParent) {
+  GameObject& parent = world.CreateObject("pickup");
+  GameObject& child = world.CreateObject("area", &parent.transform());
+  child.transform().SetLocalPosition({1, 0, 0});
+  child.AddComponent<CircleCollider2D>(0.5f).SetTrigger(true);
+  child.AddComponent<ContactLog>();
+  GameObject& ball = Ball("ball", {6, 0});
+  Body(ball).SetGravityScale(0);
+  Step();
+  parent.transform().SetPosition({5, 0});  // the area is now around (6, 0)
+  Step(3);
+  EXPECT_EQ(Log(child), (Entries{"trigger ball"}));
+}
+
+TEST_F(BodyTest, DeactivationTakesTheBodyOutAndReactivationReturnsIt) {
+  GameObject& ball = Ball("ball", {0, 0});
+  Rigidbody2D& rb = Body(ball);
+  rb.SetGravityScale(0);
+  rb.SetVelocity({1, 0});
+  Step();
+  EXPECT_EQ(physics().bodyCount(), 1u);
+  ball.SetActive(false);
+  EXPECT_EQ(physics().bodyCount(), 0u);
+  Vec3 p = ball.transform().position();
+  Step(10);
+  EXPECT_EQ(ball.transform().position(), p);
+  ball.SetActive(true);
+  EXPECT_EQ(physics().bodyCount(), 1u);
+  Step();
+  EXPECT_NEAR(ball.transform().position().x, p.x + 0.02f, 1e-6f);
+}
+
+// Switching off only the ball's collider drops its shape from the body: the ball falls through
+// the ground with its mass unchanged; switched on again, it lands on the next floor.
+TEST_F(BodyTest, DisabledColliderLeavesTheBody) {
+  Block("ground", {0, 0}, {10, 1});
+  Block("cellar", {0, -5}, {10, 1});
+  GameObject& ball = Ball("ball", {0, 1});
+  Step(30);
+  EXPECT_NEAR(ball.transform().position().y, 1, 0.02f);
+  ball.GetComponent<Collider2D>()->SetEnabled(false);
+  Body(ball).AddForce({0, -100});
+  Step();
+  EXPECT_NEAR(Body(ball).velocity().y, -2 - 9.81f * 0.02f, 1e-4f);
+  Step(30);
+  EXPECT_LT(ball.transform().position().y, -1.5f);
+  ball.GetComponent<Collider2D>()->SetEnabled(true);
+  Step(60);
+  EXPECT_NEAR(ball.transform().position().y, -4, 0.02f);
+}
+
+TEST_F(BodyTest, EdgePointsChangedAtRunTime) {
+  GameObject& floor = world.CreateObject("floor");
+  auto& edge = floor.AddComponent<EdgeCollider2D>(std::vector<Vec2>{{-5, 0}, {5, 0}});
+  GameObject& ball = Ball("ball", {0, 1});
+  Step(50);
+  EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
+  edge.SetPoints({{-5, -2}, {5, -2}});
+  Step(50);
+  EXPECT_NEAR(ball.transform().position().y, -1.5f, 0.02f);
+}
+
+TEST_F(BodyTest, ColliderAddedBeforeItsBodyJoinsIt) {
+  GameObject& o = world.CreateObject("late");
+  o.AddComponent<CircleCollider2D>(0.5f);
+  EXPECT_EQ(physics().bodyCount(), 1u);  // static until a body comes
+  o.AddComponent<Rigidbody2D>();
+  EXPECT_EQ(physics().bodyCount(), 1u);
+  Step();
+  EXPECT_LT(o.transform().position().y, 0);  // it falls
+}
+
+TEST_F(BodyTest, BoundsOfARotatedOffsetCircle) {
+  GameObject& o = world.CreateObject("c");
+  o.transform().SetPosition({1, 2, 3});
+  o.transform().SetRotation(90);
+  auto& c = o.AddComponent<CircleCollider2D>(0.25f);
+  c.SetOffset({1, 0});
+  Bounds b = c.bounds();
+  EXPECT_NEAR(b.center.x, 1, 1e-5f);
+  EXPECT_NEAR(b.center.y, 3, 1e-5f);
+  EXPECT_EQ(b.center.z, 3);
+  EXPECT_NEAR(b.extents.x, 0.25f, 1e-6f);
+  EXPECT_NEAR(b.extents.y, 0.25f, 1e-6f);
+  EXPECT_EQ(b.extents.z, 0);
+}
+
+TEST_F(BodyTest, RayInTheThreeDimensionalWorldHitsNothing) {
+  Block("wall", {0, 0}, {10, 10});
+  RaycastHit hit;
+  hit.distance = 7;
+  EXPECT_FALSE(Physics3D::Raycast({-20, 0, 0}, {1, 0, 0}, hit, 100));
+  EXPECT_EQ(hit.distance, 7);
+}
+
+}  // namespace
+}  // namespace engine

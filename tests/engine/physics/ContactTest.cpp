@@ -1,0 +1,267 @@
+// Contact hooks: which ones fire, how often, on whom, and what game code may do inside them.
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+#include <fmt/format.h>
+
+#include "engine/core/Random.h"
+
+namespace engine {
+namespace {
+
+class ContactTest : public PhysicsScene {};
+
+struct KindCase {
+  const char* name;
+  bool ballTrigger, groundTrigger;
+  Entries ballLanded, groundLanded;  // after the ball has fallen onto the ground
+  Entries ballLifted;                // after it has been lifted off again
+};
+
+class ContactKindTest : public PhysicsScene, public ::testing::WithParamInterface<KindCase> {};
+
+// A ball drops onto the ground, lies there, and is then put high above it.
+TEST_P(ContactKindTest, EnterOnceExitOnce) {
+  const KindCase& c = GetParam();
+  GameObject& ground = Block("ground", {0, 0}, {10, 1}, c.groundTrigger);
+  GameObject& ball = Ball("ball", {0, 2}, 0.5f, c.ballTrigger);
+  Step(60);
+  EXPECT_EQ(Log(ball), c.ballLanded);
+  EXPECT_EQ(Log(ground), c.groundLanded);
+  ball.transform().SetPosition({0, 20});
+  Step(5);
+  EXPECT_EQ(Log(ball), c.ballLifted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ContactKindTest,
+    ::testing::Values(
+        KindCase{"Solid", false, false, {"enter ground"}, {"enter ball"}, {"enter ground", "exit ground"}},
+        // A trigger is passed through: one entry each, and triggers report no exits.
+        KindCase{"TriggerBall", true, false, {"trigger ground"}, {"trigger ball"}, {"trigger ground"}},
+        KindCase{"TriggerGround", false, true, {"trigger ground"}, {"trigger ball"}, {"trigger ground"}},
+        KindCase{"BothTriggers", true, true, {"trigger ground"}, {"trigger ball"}, {"trigger ground"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContactTest, CollisionArgumentNamesTheOtherSide) {
+  GameObject& ground = Block("ground", {0, 0}, {10, 1});
+  ground.SetTag("baixo");
+  GameObject& ball = Ball("ball", {0, 1.2f});
+  Collider2D* seenCollider = nullptr;
+  Collider2D* seenOwn = nullptr;
+  std::string seenTag;
+  Rigidbody2D* seenBody = &Body(ball);
+  struct Probe : Component {
+    std::function<void(Collision2D&)> f;
+    void OnCollisionEnter2D(Collision2D& c) override { f(c); }
+  };
+  ball.AddComponent<Probe>().f = [&](Collision2D& c) {
+    seenCollider = c.collider;
+    seenOwn = c.ownCollider;
+    seenTag = c.gameObject().tag();
+    seenBody = c.rigidbody();
+  };
+  Step(10);
+  EXPECT_EQ(seenCollider, ground.GetComponent<Collider2D>());
+  EXPECT_EQ(seenOwn, ball.GetComponent<Collider2D>());
+  EXPECT_EQ(seenTag, "baixo");
+  EXPECT_EQ(seenBody, nullptr);  // the ground is a static collider
+}
+
+// A waiting virus overlaps the ship as a trigger; once switched to solid the ship must hear of
+// the touch, although the two never moved apart.
+TEST_F(ContactTest, TriggerSwitchedToSolidWhileOverlapping) {
+  physics().SetGravity({0, 0});
+  GameObject& ship = Ball("ship", {0, 0});
+  GameObject& virus = Ball("virus", {0.6f, 0}, 0.5f, true);
+  Step(3);
+  EXPECT_EQ(Log(ship), (Entries{"trigger virus"}));
+  virus.GetComponent<Collider2D>()->SetTrigger(false);
+  Step(3);
+  EXPECT_EQ(Log(ship), (Entries{"trigger virus", "enter virus"}));
+  EXPECT_EQ(Log(virus), (Entries{"trigger ship", "enter ship"}));
+  // And back: the solid contact ends and the trigger reports afresh.
+  virus.GetComponent<Collider2D>()->SetTrigger(true);
+  Body(ship).SetVelocity({0, 0});
+  Body(virus).SetVelocity({0, 0});
+  virus.transform().SetPosition({0.6f, 0});
+  Step(3);
+  EXPECT_EQ(Log(ship), (Entries{"trigger virus", "enter virus", "exit virus", "trigger virus"}));
+}
+
+TEST_F(ContactTest, SwitchingInsideAHookTakesEffectNextStep) {
+  physics().SetGravity({0, 0});
+  GameObject& ship = Ball("ship", {0, 0});
+  GameObject& virus = Ball("virus", {0.6f, 0}, 0.5f, true);
+  virus.GetComponent<ContactLog>()->onContact = [&](GameObject&) { virus.GetComponent<Collider2D>()->SetTrigger(false); };
+  Step(3);
+  EXPECT_EQ(Log(ship), (Entries{"trigger virus", "enter virus"}));
+}
+
+struct FilterCase {
+  const char* name;
+  uint16_t categoryA, maskA, categoryB, maskB;
+  bool pair;
+};
+
+class ContactFilterTest : public PhysicsScene, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(ContactFilterTest, PairsOnlyWhenBothMasksAgree) {
+  const FilterCase& c = GetParam();
+  physics().SetGravity({0, 0});
+  GameObject& a = Ball("a", {0, 0}, 0.5f, true);
+  GameObject& b = Ball("b", {0.5f, 0}, 0.5f, true);
+  a.GetComponent<Collider2D>()->SetCategory(c.categoryA);
+  a.GetComponent<Collider2D>()->SetMask(c.maskA);
+  b.GetComponent<Collider2D>()->SetCategory(c.categoryB);
+  b.GetComponent<Collider2D>()->SetMask(c.maskB);
+  Step(3);
+  EXPECT_EQ(Log(a), c.pair ? Entries{"trigger b"} : Entries{});
+}
+
+constexpr uint16_t kBullet = 0x0002;
+INSTANTIATE_TEST_SUITE_P(
+    Masks, ContactFilterTest,
+    ::testing::Values(FilterCase{"Defaults", 1, 0xFFFF, 1, 0xFFFF, true},
+                      FilterCase{"BulletAndBullet", kBullet, 0xFFFF & ~kBullet, kBullet, 0xFFFF & ~kBullet, false},
+                      FilterCase{"BulletAndVirus", kBullet, 0xFFFF & ~kBullet, 1, 0xFFFF, true},
+                      FilterCase{"OneSideRefuses", 1, 0xFFFF, 1, 0xFFFF & ~1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The ball touches the floor at the start of the step and leaves it again in the same step, when
+// Box2D moves it back to its impact with the ceiling: the touch it had must still be told.
+TEST_F(ContactTest, ContactBegunAndEndedWithinOneStepIsReported) {
+  physics().SetGravity({0, 0});
+  Block("floor", {0, -0.5f}, {4, 1});
+  Block("ceiling", {0, 2.0f}, {4, 1});
+  GameObject& ball = Ball("ball", {0, 0.09f}, 0.1f);
+  Body(ball).SetVelocity({0, 90});
+  Step();
+  EXPECT_EQ(Log(ball), (Entries{"enter floor", "enter ceiling", "exit floor"}));
+}
+
+TEST_F(ContactTest, MultiSegmentEdgeIsEnteredOnceAtAJoint) {
+  GameObject& floor = world.CreateObject("floor");
+  floor.AddComponent<EdgeCollider2D>(std::vector<Vec2>{{-3, 0}, {0, 0}, {3, 0}});
+  GameObject& ball = Ball("ball", {0, 1});
+  Step(50);
+  EXPECT_EQ(Log(ball), (Entries{"enter floor"}));
+  ball.transform().SetPosition({0, 10});
+  Step(3);
+  EXPECT_EQ(Log(ball), (Entries{"enter floor", "exit floor"}));
+}
+
+// A bullet overlapping two viruses: the first virus to hear of it destroys the bullet and
+// itself, as a virus does; nothing is told to or about the destroyed objects afterwards.
+TEST_F(ContactTest, DestroyInsideHooks) {
+  physics().SetGravity({0, 0});
+  GameObject& bullet = Ball("bullet", {0, 0}, 0.2f, true);
+  GameObject& v1 = Ball("v1", {0.5f, 0});
+  GameObject& v2 = Ball("v2", {-0.5f, 0});
+  int kills = 0;
+  for (GameObject* v : {&v1, &v2}) {
+    v->GetComponent<ContactLog>()->onContact = [&, v](GameObject& other) {
+      if (other.name() != "bullet") return;
+      ++kills;
+      world.Destroy(other);
+      world.Destroy(*v);
+    };
+  }
+  Ref<GameObject> b(bullet), a1(v1), a2(v2);
+  Step();
+  EXPECT_EQ(kills, 1);
+  EXPECT_FALSE(b);
+  EXPECT_EQ(static_cast<bool>(a1) + static_cast<bool>(a2), 1);
+  Step(5);
+  EXPECT_EQ(kills, 1);
+  EXPECT_EQ(physics().bodyCount(), 1u);
+}
+
+TEST_F(ContactTest, ObjectDestroyedInItsHookHearsNoMore) {
+  GameObject& ground = Block("ground", {0, 0}, {10, 1});
+  GameObject& ball = Ball("ball", {0, 1.2f});
+  ball.GetComponent<ContactLog>()->onContact = [&](GameObject&) { world.Destroy(ball); };
+  int heardBySecond = 0;  // the ball and its components are gone once the frame ends
+  ball.AddComponent<ContactLog>().onContact = [&](GameObject&) { ++heardBySecond; };
+  Step(10);
+  EXPECT_EQ(heardBySecond, 0);
+  // Whether the ground heard the touch depends on who was told first; an exit never comes,
+  // since a destroyed object's contacts end silently.
+  EXPECT_LE(Log(ground).size(), 1u);
+}
+
+// The ball deactivates itself when it lands: its later components hear nothing, its body leaves
+// the world once the hooks are done, the ground is told the touch began and ended, and on
+// reactivation the body comes back and touches again.
+TEST_F(ContactTest, DeactivateInsideHooks) {
+  GameObject& ground = Block("ground", {0, 0}, {10, 1});
+  GameObject& ball = Ball("ball", {0, 1.2f});
+  ball.GetComponent<ContactLog>()->onContact = [&](GameObject&) { ball.SetActive(false); };
+  auto& second = ball.AddComponent<ContactLog>();
+  Step(30);
+  EXPECT_EQ(Log(ball), (Entries{"enter ground"}));
+  EXPECT_TRUE(second.entries.empty());
+  EXPECT_EQ(Log(ground), (Entries{"enter ball", "exit ball"}));
+  EXPECT_EQ(physics().bodyCount(), 1u);
+  ball.GetComponent<ContactLog>()->onContact = nullptr;
+  ball.transform().SetPosition({0, 0.9f});
+  ball.SetActive(true);
+  EXPECT_EQ(physics().bodyCount(), 2u);
+  Step(10);
+  EXPECT_EQ(Log(ground), (Entries{"enter ball", "exit ball", "enter ball"}));
+  EXPECT_EQ(Log(ball), (Entries{"enter ground", "enter ground"}));
+}
+
+TEST_F(ContactTest, DeactivatingAToucherTellsTheOtherSideItLeft) {
+  GameObject& ground = Block("ground", {0, 0}, {10, 1});
+  GameObject& ball = Ball("ball", {0, 1.2f});
+  Step(30);
+  ball.SetActive(false);
+  Step();
+  EXPECT_EQ(Log(ground), (Entries{"enter ball", "exit ball"}));
+  EXPECT_EQ(Log(ball), (Entries{"enter ground"}));
+}
+
+// Hidden and shown again before the next step, as a training target is: the ball was inactive
+// when its touch ended, so it hears only the new touch.
+TEST_F(ContactTest, QuickReactivationBringsNoStaleExit) {
+  GameObject& ground = Block("ground", {0, 0}, {10, 1});
+  GameObject& ball = Ball("ball", {0, 1.2f});
+  Step(30);
+  ball.SetActive(false);
+  ball.SetActive(true);
+  Step(3);
+  EXPECT_EQ(Log(ball), (Entries{"enter ground", "enter ground"}));
+  EXPECT_EQ(Log(ground), (Entries{"enter ball", "exit ball", "enter ball"}));
+}
+
+// Many bodies created, touched, destroyed and deactivated from inside hooks at random: run
+// under the address sanitizer this catches any use of a body or collider already gone.
+TEST_F(ContactTest, RandomChurnInsideHooksIsSafe) {
+  Random::InitState(7);
+  std::vector<Ref<GameObject>> balls;
+  balls.emplace_back(Block("ground", {0, -5}, {40, 1}));
+  for (int i = 0; i < 60; ++i) {
+    GameObject& b = Ball(fmt::format("b{}", i), {Random::Range(-5.0f, 5.0f), Random::Range(-4.0f, 4.0f)}, 0.4f,
+                         i % 3 == 0);
+    balls.emplace_back(b);
+    b.GetComponent<ContactLog>()->onContact = [&, self = Ref<GameObject>(b)](GameObject& other) {
+      int roll = Random::Range(0, 6);
+      if (roll == 0) world.Destroy(other);
+      if (roll == 1) other.SetActive(false);
+      if (roll == 2 && self) self->GetComponent<Collider2D>()->SetTrigger(Random::Range(0, 2) == 0);
+      if (roll == 3 && self) self->GetComponent<CircleCollider2D>()->SetRadius(Random::Range(0.2f, 0.6f));
+    };
+  }
+  for (int step = 0; step < 200; ++step) {
+    Step();
+    for (auto& ref : balls)
+      if (ref && !ref->activeSelf() && Random::Range(0, 4) == 0) ref->SetActive(true);
+    size_t active = 0;
+    for (auto& ref : balls) active += ref && ref->activeInHierarchy();
+    ASSERT_EQ(physics().bodyCount(), active) << "step " << step;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/services/GameServicesDatabase.h"
+#include "tests/engine/services/ScratchFolder.h"
+
+namespace engine {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void RunSql(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+class GameServicesDatabaseTest : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return folder.path() / GameServicesDatabase::kFileName; }
+  test::ScratchFolder folder;
+};
+
+// Files the platform cannot use: the session runs in memory and the file keeps every byte.
+TEST_F(GameServicesDatabaseTest, UnusableFileIsLeftUntouchedAndTheSessionRunsInMemory) {
+  const struct {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+  } cases[] = {
+      {"not a database", [](const std::filesystem::path& f) { WriteAll(f, std::string(4096, 'x')); }},
+      {"newer layout", [](const std::filesystem::path& f) { RunSql(f, "PRAGMA user_version = 9"); }},
+      {"other tables", [](const std::filesystem::path& f) {
+         RunSql(f, "PRAGMA user_version = 1; CREATE TABLE achievements (name TEXT); CREATE TABLE scores (x)");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(File());
+    c.make(File());
+    const std::string before = ReadAll(File());
+    auto db = GameServicesDatabase::Open(folder.path());
+    ASSERT_TRUE(db);
+    EXPECT_FALSE(db->persistent());
+    EXPECT_TRUE(db->Unlock("a"));
+    EXPECT_TRUE(db->IsUnlocked("a"));
+    db.reset();
+    EXPECT_TRUE(ReadAll(File()) == before) << "the file was changed";
+  }
+}
+
+TEST_F(GameServicesDatabaseTest, FolderThatCannotBeCreatedGivesAnInMemoryDatabase) {
+  WriteAll(folder.path() / "file", "");
+  auto db = GameServicesDatabase::Open(folder.path() / "file" / "sub");
+  ASSERT_TRUE(db);
+  EXPECT_FALSE(db->persistent());
+  EXPECT_TRUE(db->Submit("b", 3, ScoreOrder::HigherIsBetter));
+  EXPECT_EQ(db->Best("b"), 3);
+}
+
+TEST_F(GameServicesDatabaseTest, IdsAreStoredVerbatim) {
+  const std::string tricky = "a'); DROP TABLE achievements; --";
+  {
+    auto db = GameServicesDatabase::Open(folder.path());
+    ASSERT_TRUE(db->persistent());
+    EXPECT_TRUE(db->Unlock(tricky));
+  }
+  auto db = GameServicesDatabase::Open(folder.path());
+  EXPECT_TRUE(db->IsUnlocked(tricky));
+  EXPECT_FALSE(db->IsUnlocked("a"));
+}
+
+}  // namespace
+}  // namespace engine
