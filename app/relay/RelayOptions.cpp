@@ -44,7 +44,7 @@ bool RelayOptions::LoadFile(const std::string& path, std::string& error) {
     return false;
   }
   static const std::set<std::string> kKeys = {"bind", "port", "max-rooms", "max-peers", "peers-per-address",
-                                              "peer-timeout-ms", "log-level", "metrics"};
+                                              "peer-timeout-ms", "transform-tick-ms", "log-level", "metrics"};
   for (const auto& [key, _] : table) {
     if (!kKeys.contains(std::string(key.str()))) {
       error = "config: unknown key '" + std::string(key.str()) + "'";
@@ -56,6 +56,7 @@ bool RelayOptions::LoadFile(const std::string& path, std::string& error) {
          ReadInteger(table, "max-peers", relay.maxPeers, 1, 4095, error) &&
          ReadInteger(table, "peers-per-address", relay.peersPerAddress, 1, 4095, error) &&
          ReadInteger(table, "peer-timeout-ms", relay.peerTimeoutMs, 500, 120000, error) &&
+         ReadInteger(table, "transform-tick-ms", relay.transformTickMs, 1, 1000, error) &&
          ReadString(table, "log-level", logLevel, error) && ReadString(table, "metrics", metricsAddress, error);
 }
 
@@ -81,6 +82,8 @@ bool RelayOptions::Parse(int argc, char** argv, std::string& error, bool& helpSh
       ->check(CLI::Range(1, 4095))->capture_default_str();
   app.add_option("--peer-timeout-ms", relay.peerTimeoutMs, "Silence after which a client counts as gone")
       ->check(CLI::Range(500, 120000))->capture_default_str();
+  app.add_option("--transform-tick-ms", relay.transformTickMs, "How often transforms are sent on, batched per client")
+      ->check(CLI::Range(1, 1000))->capture_default_str();
   app.add_option("--log-level", logLevel, "trace, debug, info, warn, error, critical or off")->capture_default_str();
   app.add_option("--metrics", metricsAddress, "HOST:PORT for /health and /metrics; empty turns them off")->capture_default_str();
   try {

@@ -12,6 +12,7 @@ namespace engine::net {
 namespace {
 
 constexpr int kMaxRaiseAttempts = 64;
+constexpr double kWelcomeWaitSeconds = 1.0;
 const std::string kNoName;
 const std::vector<NetPlayer> kNoPlayers;
 const PropertyTable kNoProperties;
@@ -64,17 +65,41 @@ bool NetworkClient::Connect(const std::string& host, std::uint16_t port) {
     return false;
   }
   address.port = port;
+  address_ = address;
+  redials_ = 0;
+  return OpenTransport();
+}
+
+bool NetworkClient::OpenTransport() {
+  transportUpAt_ = -1;
   host_ = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
   if (!host_) return false;
   host_->maximumPacketSize = kMaxPacketBytes;
   host_->maximumWaitingData = kMaxWaitingDataBytes;
-  server_ = enet_host_connect(host_, &address, kChannelCount, kProtocolVersion);
+  server_ = enet_host_connect(host_, &address_, kChannelCount, kProtocolVersion);
   if (!server_) {
     enet_host_destroy(host_);
     host_ = nullptr;
     return false;
   }
   return true;
+}
+
+// The relay answers a connect request once and never repeats itself (so forged requests
+// cannot be used to flood someone); if our acknowledgement of its answer was lost, it
+// forgets us while ENet here believes it is connected. No welcome soon after means exactly
+// that: start over.
+void NetworkClient::Redial() {
+  enet_peer_reset(server_);
+  enet_host_destroy(host_);
+  host_ = nullptr;
+  server_ = nullptr;
+  if (++redials_ <= 5 && OpenTransport()) {
+    spdlog::info("net: the relay did not welcome us; connecting again");
+    return;
+  }
+  Reset();
+  Notify([](NetworkListener& l) { l.OnDisconnected(); });
 }
 
 void NetworkClient::Disconnect() {
@@ -115,6 +140,9 @@ void NetworkClient::Service() {
         else spdlog::warn("net: dropped a malformed message from the relay: {}", decoded.error);
         break;
       }
+      case ENET_EVENT_TYPE_CONNECT:
+        transportUpAt_ = Now();
+        break;
       case ENET_EVENT_TYPE_DISCONNECT: {
         spdlog::info("net: connection to the relay lost");
         enet_host_destroy(host_);
@@ -129,6 +157,7 @@ void NetworkClient::Service() {
       default: break;
     }
   }
+  if (host_ && !welcomed_ && transportUpAt_ >= 0 && Now() - transportUpAt_ > kWelcomeWaitSeconds) Redial();
   // A callback that disconnects empties the inbox, which ends this loop.
   while (!paused_ && !inbox_.empty()) {
     ServerMessage message = std::move(inbox_.front());

@@ -139,7 +139,13 @@ class NetworkClient {
   void Reset();
   double Now() const;
 
+  bool OpenTransport();
+  void Redial();
+
   std::vector<NetworkListener*> listeners_;
+  ENetAddress address_{};
+  double transportUpAt_ = -1;  // when ENet reported the connection; -1 while it has not
+  int redials_ = 0;
   int notifying_ = 0;
   std::uint64_t session_ = 0;  // bumped by Disconnect and by leaving a room
   ENetHost* host_ = nullptr;

@@ -14,6 +14,7 @@ struct RelayConfig {
   std::size_t maxPeers = 4000;         // ENet allows at most 4095
   std::size_t peersPerAddress = 64;    // several phones behind one NAT share an address
   std::uint32_t peerTimeoutMs = 10000; // silence after which a peer counts as gone
+  std::uint32_t transformTickMs = 50;  // transforms go out once per tick, one batch per peer
 };
 
 }  // namespace engine::net

@@ -1,5 +1,7 @@
 #include "engine/net/RelayServer.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/net/Codec.h"
@@ -51,7 +53,9 @@ bool RelayServer::Bind() {
   host_->maximumWaitingData = kMaxWaitingDataBytes;
   host_->duplicatePeers = std::max<std::size_t>(1, config_.peersPerAddress);
   host_->intercept = &RelayServer::Intercept;
-  handshakeStart_.assign(host_->peerCount, 0);
+  // Room for bursts (a thousand clients connecting at once) before the kernel drops datagrams.
+  enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 * 1024 * 1024);
+  enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 * 1024 * 1024);
   ENetAddress bound{};
   enet_socket_get_address(host_->socket, &bound);
   port_ = bound.port;
@@ -61,7 +65,7 @@ bool RelayServer::Bind() {
 }
 
 namespace {
-thread_local RelayStats* tStats = nullptr;
+thread_local RelayServer* tServer = nullptr;  // the server whose host this thread is servicing
 }  // namespace
 
 int RelayServer::Intercept(ENetHost* host, ENetEvent*) {
@@ -71,8 +75,12 @@ int RelayServer::Intercept(ENetHost* host, ENetEvent*) {
     return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == host->receivedAddress.host &&
            peer.address.port == host->receivedAddress.port;
   };
-  if (DatagramFilter::Accept(host->receivedData, host->receivedDataLength, holdsSlot)) return 0;
-  if (tStats) tStats->junkDatagrams.fetch_add(1, std::memory_order_relaxed);
+  if (DatagramFilter::Accept(host->receivedData, host->receivedDataLength, holdsSlot)) {
+    // Only a connect request addresses no slot (peer id 0xFFF); it may open one.
+    if (tServer && (host->receivedData[0] & 0x0F) == 0x0F && host->receivedData[1] == 0xFF) tServer->connectSeen_ = true;
+    return 0;
+  }
+  if (tServer) tServer->stats_.junkDatagrams.fetch_add(1, std::memory_order_relaxed);
   return 1;  // consumed: ENet never parses it
 }
 
@@ -82,38 +90,54 @@ void RelayServer::Run(const std::atomic<bool>& stop) {
 }
 
 void RelayServer::Poll(std::uint32_t timeoutMs) {
-  tStats = &stats_;
+  tServer = this;
   DropStaleHandshakes();
   ENetEvent event;
   int handled = 0;
+  // ENet stops reading datagrams at the first one that makes an event, so service again
+  // until the socket is empty: a connect acknowledgement left waiting would outlive its
+  // handshake's time limit. Events already queued are drained without a send pass.
   int result = enet_host_service(host_, &event, timeoutMs);
   while (result > 0) {
     HandleEvent(event);
     if (++handled >= kMaxEventsPerPoll) break;
-    result = enet_host_service(host_, &event, 0);
+    result = enet_host_check_events(host_, &event);
+    if (result == 0) result = enet_host_service(host_, &event, 0);
   }
   if (result < 0) spdlog::warn("relay: socket error while servicing");
-  core_.FlushTransforms();
+  // Reliable traffic leaves at once; transforms wait for the tick and then go out as one
+  // batch per peer, so a peer gets one datagram per tick however many owners moved.
+  const std::uint32_t now = enet_time_get();
+  if (TimeSince(lastTransformTick_, now) >= config_.transformTickMs) {
+    lastTransformTick_ = now;
+    core_.FlushTransforms();
+  }
   enet_host_flush(host_);
   DropStaleHandshakes();
 }
 
 void RelayServer::DropStaleHandshakes() {
-  const std::uint32_t now = enet_time_get() | 1;  // 0 marks "not in a handshake"
-  for (std::size_t i = 0; i < host_->peerCount; ++i) {
-    ENetPeer* peer = &host_->peers[i];
-    if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
-      handshakeStart_[i] = 0;
-      continue;
-    }
-    if (handshakeStart_[i] == 0) {
-      handshakeStart_[i] = now;
-    } else if (TimeSince(handshakeStart_[i], now) >= kHandshakeLimitMs) {
-      enet_peer_reset(peer);
-      handshakeStart_[i] = 0;
-      stats_.handshakesDropped.fetch_add(1, std::memory_order_relaxed);
+  const std::uint32_t now = enet_time_get();
+  if (connectSeen_) {  // a connect request got through the filter: find the slots it opened
+    connectSeen_ = false;
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+      const ENetPeer& peer = host_->peers[i];
+      if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+      const bool known = std::any_of(handshakes_.begin(), handshakes_.end(), [&](const Handshake& h) {
+        return h.slot == i && h.connectId == peer.connectID;
+      });
+      if (!known) handshakes_.push_back(Handshake{i, peer.connectID, now});
     }
   }
+  std::erase_if(handshakes_, [&](const Handshake& h) {
+    ENetPeer* peer = &host_->peers[h.slot];
+    if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer->connectID != h.connectId) return true;
+    if (TimeSince(h.start, now) < kHandshakeLimitMs) return false;
+    spdlog::warn("relay: dropped an unanswered connection attempt in slot {} after {} ms", h.slot, TimeSince(h.start, now));
+    enet_peer_reset(peer);
+    stats_.handshakesDropped.fetch_add(1, std::memory_order_relaxed);
+    return true;
+  });
 }
 
 void RelayServer::HandleEvent(const ENetEvent& event) {

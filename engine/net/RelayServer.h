@@ -52,8 +52,14 @@ class RelayServer : private RelayOutbox {
   std::uint16_t port_ = 0;
   PeerId nextPeerId_ = 1;
   std::unordered_map<PeerId, ENetPeer*> peers_;
-  // When each peer slot started its handshake (0: not in one), indexed like host_->peers.
-  std::vector<std::uint32_t> handshakeStart_;
+  struct Handshake {
+    std::size_t slot;
+    std::uint32_t connectId;
+    std::uint32_t start;
+  };
+  std::vector<Handshake> handshakes_;  // slots waiting for the client's acknowledgement
+  bool connectSeen_ = false;
+  std::uint32_t lastTransformTick_ = 0;
 };
 
 }  // namespace engine::net
