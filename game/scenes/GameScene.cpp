@@ -36,6 +36,7 @@
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/ServicesObject.h"
 #include "game/shared/Chaves.h"
 #include "game/shared/Tags.h"
 
@@ -308,6 +309,7 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
 
 void BuildGameScene() {
   World& world = *World::Current();
+  BuildServicesObject();
   BuildArena(world);
   BuildCamera(world);
 
