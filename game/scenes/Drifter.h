@@ -8,7 +8,7 @@ namespace swarmfire {
 class Drifter : public engine::Component {
  public:
   engine::Vec2 velocity;
-  float halfWidth = 16, halfHeight = 9;
+  float halfWidth = 17, halfHeight = 9.5f;
   void Awake() override;
   void Update() override;
 };

@@ -1,17 +1,14 @@
 #include "game/scenes/GameArt.h"
 
-#include <thread>
-
-#include "game/art/SoundBank.h"
-#include "game/art/SpriteRegistry.h"
+#include "game/art/ArtLibrary.h"
 
 namespace swarmfire {
 
 GameArt::GameArt() {
-  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  art::SpriteRegistry sprites = art::SpriteRegistry::Build(threads);
+  const art::ArtLibrary library = art::ArtLibrary::Build();
+  const art::SpriteRegistry& sprites = library.Sprites();
   for (const std::string& name : sprites.Names()) textures_[name] = engine::Texture::FromImage(sprites.Get(name));
-  art::SoundBank bank = art::SoundBank::Build(threads);
+  const art::SoundBank& bank = library.Sounds();
   for (const std::string& name : bank.Names()) sounds_[name] = engine::AudioClip::FromPcm(name, bank.Get(name));
 }
 
