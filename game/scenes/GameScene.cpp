@@ -32,10 +32,10 @@
 #include "game/arcade/SoundManager.h"
 #include "game/arcade/SpawnerInimigos.h"
 #include "game/arcade/VelocidadeInimigos.h"
-#include "game/frontend/IrParaCena.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 #include "game/shared/Chaves.h"
 #include "game/shared/Tags.h"
@@ -223,16 +223,8 @@ GameObject& BuildRunEndPanel(Transform& canvas) {
     float x;
   };
   // The menu arrives with the scene flow; until then "menu" is the start-up scene.
-  for (Exit e : {Exit{"Game", pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Startup", "MENU", 180}}) {
-    engine::Button& b = UiFactory::MakeButton(t, std::string("IrParaCena.CarregarCena(") + e.scene + ")", e.text,
-                                              {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kCyan.WithAlpha(0.8f));
-    auto& go = b.gameObject().AddComponent<IrParaCena>();
-    go.nomeCena = e.scene;
-    engine::Ref<IrParaCena> target(&go);
-    b.onClick.AddListener([target] {
-      if (target) target->CarregarCena();
-    });
-  }
+  for (Exit e : {Exit{"Game", pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Startup", "MENU", 180}})
+    MakeSceneButton(t, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kCyan.WithAlpha(0.8f));
   panel.SetActive(false);
   return panel;
 }

@@ -7,12 +7,11 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
-#include "game/frontend/IrParaCena.h"
 #include "game/scenes/Drifter.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 
 namespace swarmfire {
@@ -50,16 +49,8 @@ void BuildStartupScene() {
     const char* text;
     float y;
   };
-  for (Entry e : {Entry{"Game", pt ? "JOGAR" : "PLAY", -10}, Entry{"Gallery", pt ? "GALERIA" : "GALLERY", -120}}) {
-    engine::Button& b = UiFactory::MakeButton(root, std::string("IrParaCena.CarregarCena(") + e.scene + ")", e.text,
-                                              {{0.5f, 0.5f}, {0, e.y}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
-    auto& go = b.gameObject().AddComponent<IrParaCena>();
-    go.nomeCena = e.scene;
-    engine::Ref<IrParaCena> target(&go);
-    b.onClick.AddListener([target] {
-      if (target) target->CarregarCena();
-    });
-  }
+  for (Entry e : {Entry{"Game", pt ? "JOGAR" : "PLAY", -10}, Entry{"Gallery", pt ? "GALERIA" : "GALLERY", -120}})
+    MakeSceneButton(root, e.scene, e.text, {{0.5f, 0.5f}, {0, e.y}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
   UiFactory::MakeLabel(root, "Version", std::string("v").append(engine::System::Version()), {{1, 0}, {-80, 24}, {160, 30}}, 20,
                        Color(1, 1, 1, 0.5f));
 }
