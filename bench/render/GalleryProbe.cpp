@@ -6,9 +6,11 @@
 #include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
+#include "game/scenes/GalleryArt.h"
 #include "game/scenes/GalleryScene.h"
 
 int main() {
+  scenes::GalleryArt::Prefetch();  // drawing overlaps opening the window
   std::signal(SIGINT, [](int) { engine::System::Quit(); });
   engine::Log::Init("warn");
   engine::Display display;

@@ -132,14 +132,18 @@ void SdlRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::sp
       bool sameColour = std::memcmp(&a.r, &b.r, 4) == 0 && std::memcmp(&a.r, &c.r, 4) == 0 &&
                         std::memcmp(&a.r, &d.r, 4) == 0;
       bool aligned = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
-      if (aligned && sameColour && w > 0 && h > 0 && w == sw && h == sh) {
+      if (aligned && sameColour && w > 0 && h > 0 && sw > 0 && sh > 0) {
         FlushPending(texture, blend);
         if (sdlQueued_) {
           SDL_RenderFlush(renderer_);
           sdlQueued_ = false;
         }
-        blitter_.Blit(*texture, sx, sy, w, h, static_cast<int>(a.x), static_cast<int>(a.y), blend,
-                      Color(a.r / 255.0f, a.g / 255.0f, a.b / 255.0f, a.a / 255.0f), target);
+        Color tint(a.r / 255.0f, a.g / 255.0f, a.b / 255.0f, a.a / 255.0f);
+        if (w == sw && h == sh)
+          blitter_.Blit(*texture, sx, sy, w, h, static_cast<int>(a.x), static_cast<int>(a.y), blend, tint, target);
+        else
+          blitter_.BlitScaled(*texture, sx, sy, sw, sh, static_cast<int>(a.x), static_cast<int>(a.y), w, h, blend,
+                              tint, target);
         continue;
       }
     }

@@ -1,5 +1,7 @@
 #include "game/scenes/GalleryArt.h"
 
+#include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "game/art/SoundBank.h"
@@ -7,16 +9,44 @@
 
 namespace scenes {
 
-GalleryArt::GalleryArt() {
-  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  art::SpriteRegistry sprites = art::SpriteRegistry::Build(threads);
-  for (const std::string& name : sprites.Names()) textures_[name] = engine::Texture::FromImage(sprites.Get(name));
-  art::SoundBank bank = art::SoundBank::Build(threads);
-  for (const std::string& name : bank.Names()) sounds_[name] = engine::AudioClip::FromPcm(name, bank.Get(name));
+namespace {
+struct Pending {
+  std::once_flag started;
+  std::shared_future<GalleryArt::Textures> textures;
+  std::shared_future<GalleryArt::Sounds> sounds;
+};
+Pending& Work() {
+  static Pending p;
+  return p;
+}
+unsigned Threads() { return std::max(1u, std::thread::hardware_concurrency()); }
+}  // namespace
+
+void GalleryArt::Prefetch() {
+  Pending& p = Work();
+  std::call_once(p.started, [&p] {
+    p.textures = std::async(std::launch::async, [] {
+                   Textures out;
+                   art::SpriteRegistry sprites = art::SpriteRegistry::Build(Threads());
+                   for (const std::string& name : sprites.Names())
+                     out[name] = engine::Texture::FromImage(sprites.Get(name));
+                   return out;
+                 }).share();
+    // Sounds wait for the sprites, which the first frame needs, so they get every core first.
+    p.sounds = std::async(std::launch::async, [textures = p.textures] {
+                 textures.wait();
+                 Sounds out;
+                 art::SoundBank bank = art::SoundBank::Build(Threads());
+                 for (const std::string& name : bank.Names())
+                   out[name] = engine::AudioClip::FromPcm(name, bank.Get(name));
+                 return out;
+               }).share();
+  });
 }
 
 const GalleryArt& GalleryArt::Get() {
-  static const GalleryArt art;
+  Prefetch();
+  static const GalleryArt art(Work().textures.get(), Work().sounds);
   return art;
 }
 
@@ -25,9 +55,15 @@ engine::Sprite GalleryArt::sprite(std::string_view name, float pixelsPerUnit) co
   return it == textures_.end() ? engine::Sprite{} : engine::Sprite::Of(it->second, pixelsPerUnit);
 }
 
+bool GalleryArt::soundsReady() const {
+  return sounds_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::shared_ptr<engine::AudioClip> GalleryArt::sound(std::string_view name) const {
-  auto it = sounds_.find(name);
-  return it == sounds_.end() ? nullptr : it->second;
+  if (!soundsReady()) return nullptr;
+  const Sounds& all = sounds_.get();
+  auto it = all.find(name);
+  return it == all.end() ? nullptr : it->second;
 }
 
 }  // namespace scenes

@@ -1,5 +1,8 @@
 #pragma once
 // The procedural sprites and sounds as the engine draws and plays them, made once per process.
+// Drawing starts on other threads with Prefetch (call it first thing, so it overlaps opening the
+// window); the sounds keep synthesising after the first frame and play once they are ready.
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,16 +15,25 @@ namespace scenes {
 
 class GalleryArt {
  public:
+  /// Starts making the art in the background; later calls do nothing.
+  static void Prefetch();
+  /// The art, waiting for the sprites if they are still being drawn.
   static const GalleryArt& Get();
+
   /// The sprite of that name at `pixelsPerUnit`; an empty sprite for an unknown name.
   engine::Sprite sprite(std::string_view name, float pixelsPerUnit = 100) const;
-  /// The sound of that name, or nullptr.
+  /// The sound of that name; nullptr while the sounds are still being made or for an unknown name.
   std::shared_ptr<engine::AudioClip> sound(std::string_view name) const;
+  bool soundsReady() const;
+
+  using Textures = std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>>;
+  using Sounds = std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>;
 
  private:
-  GalleryArt();
-  std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>> textures_;
-  std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> sounds_;
+  GalleryArt(Textures textures, std::shared_future<Sounds> sounds)
+      : textures_(std::move(textures)), sounds_(std::move(sounds)) {}
+  Textures textures_;
+  std::shared_future<Sounds> sounds_;
 };
 
 }  // namespace scenes

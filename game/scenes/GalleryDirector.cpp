@@ -43,8 +43,20 @@ void GalleryDirector::NextTrail() {
     trail->SetPreset((trail->presetIndex() + 1) % static_cast<int>(trail->presets.size()));
 }
 
+void GalleryDirector::SetMusic(bool on) {
+  musicOn_ = on;
+  if (AudioSource* m = music.get()) {
+    if (!on) m->Stop();
+    else if (m->clip) m->Play();
+  }
+}
+
 void GalleryDirector::Update() {
   float dt = Time::deltaTime();
+  if (AudioSource* m = music.get(); m && !m->clip && GalleryArt::Get().soundsReady()) {
+    m->clip = GalleryArt::Get().sound("music_menu");
+    if (musicOn_) m->Play();
+  }
   clock_ += dt;
   if (Input::GetKeyDown(Key::Space)) {
     Shake(1);

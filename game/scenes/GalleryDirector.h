@@ -26,13 +26,15 @@ class GalleryDirector : public engine::Component {
   engine::Ref<engine::CameraNoise> noise;
   engine::Ref<engine::UiImage> bar;
   engine::Ref<engine::Label> stickLabel;
-  engine::Ref<engine::AudioSource> sfx;
+  engine::Ref<engine::AudioSource> sfx, music;
   std::vector<engine::Ref<engine::GameObject>> spinners;
   std::vector<engine::Ref<engine::GameObject>> orbiters;
 
   /// A shake that fades out over about half a second.
   void Shake(float strength);
   void NextTrail();
+  /// Plays or stops the music loop (it starts once the sounds are ready).
+  void SetMusic(bool on);
 
   void Start() override;
   void Update() override;
@@ -40,6 +42,7 @@ class GalleryDirector : public engine::Component {
  private:
   engine::Routine PulseShakes();
   float shake_ = 0;
+  bool musicOn_ = true;
   float clock_ = 0;
 };
 

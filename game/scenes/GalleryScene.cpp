@@ -273,10 +273,9 @@ void BuildGalleryScene() {
   auto& sfx = directorObject.AddComponent<AudioSource>();
   director.sfx = &sfx;
   auto& music = directorObject.AddComponent<AudioSource>();
-  music.clip = GalleryArt::Get().sound("music_menu");
   music.loop = true;
-  music.playOnAwake = true;
   music.SetVolume(0.5f);
+  director.music = &music;
 
   BuildArena(world);
   BuildSprites(world, director);
@@ -286,10 +285,8 @@ void BuildGalleryScene() {
   BuildUi(world, director, ship);
 
   if (auto* toggle = world.FindByName("Music")) {
-    toggle->GetComponent<Toggle>()->onValueChanged.AddListener([m = Ref<AudioSource>(&music)](bool on) {
-      if (!m) return;
-      if (on) m->Play();
-      else m->Stop();
+    toggle->GetComponent<Toggle>()->onValueChanged.AddListener([d = Ref<GalleryDirector>(&director)](bool on) {
+      if (d) d->SetMusic(on);
     });
   }
 }
