@@ -7,6 +7,7 @@
 #include "app/swarmfire/Script.h"
 #include "engine/core/Log.h"
 #include "engine/store/SavedData.h"
+#include "game/scenes/GameArt.h"
 #include "game/scenes/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   if (parsed.exitCode >= 0) return parsed.exitCode;
   const swarmfire::Options& options = parsed.options;
   engine::Log::Init(options.logLevel);
+  // The art is drawn on other threads while the program opens its window and data.
+  swarmfire::GameArt::Prefetch();
 
   swarmfire::ScriptParse script;
   if (!options.script.empty()) {

@@ -1,10 +1,13 @@
 #pragma once
 // Renderer over an SDL_Renderer: uploads textures on first use and draws batches with
-// SDL_RenderGeometry.
+// SDL_RenderGeometry. On the software renderer, whole-pixel unscaled sprites bypass SDL's
+// per-pixel blitters and are composited by a SpanBlitter straight into the window surface.
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SpanBlitter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,8 +40,18 @@ class SdlRenderer final : public Renderer {
     uint64_t lastFrame;
   };
   void Evict();
+  bool DirectTarget(SpanBlitter::Target& out) const;
+  /// Draws what could not be blitted directly, in order.
+  void FlushPending(const Texture* texture, BlendMode blend);
 
   SDL_Renderer* renderer_;
+  // The software renderer blits unscaled only at whole pixels; elsewhere it scales every sprite.
+  bool snapToPixels_ = false;
+  std::vector<DrawVertex> snapped_;
+  SpanBlitter blitter_;
+  bool sdlQueued_ = false;  // SDL has commands not yet run, which must land before direct writes
+  std::vector<DrawVertex> pendingVertices_;
+  std::vector<int> pendingIndices_;
   std::unordered_map<uint64_t, Cached> cache_;
   uint64_t frame_ = 0;
 };

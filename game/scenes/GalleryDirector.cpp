@@ -16,7 +16,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/scenes/GameArt.h"
 
-namespace scenes {
+namespace swarmfire {
 
 using namespace engine;
 
@@ -43,12 +43,24 @@ void GalleryDirector::NextTrail() {
     trail->SetPreset((trail->presetIndex() + 1) % static_cast<int>(trail->presets.size()));
 }
 
+void GalleryDirector::SetMusic(bool on) {
+  musicOn_ = on;
+  if (AudioSource* m = music.get()) {
+    if (!on) m->Stop();
+    else if (m->clip) m->Play();
+  }
+}
+
 void GalleryDirector::Update() {
   float dt = Time::deltaTime();
+  if (AudioSource* m = music.get(); m && !m->clip && GameArt::Get().soundsReady()) {
+    m->clip = GameArt::Get().sound("music_menu");
+    if (musicOn_) m->Play();
+  }
   clock_ += dt;
   if (Input::GetKeyDown(Key::Space)) {
     Shake(1);
-    if (sfx) sfx->PlayOneShot(swarmfire::GameArt::Get().sound("explosion"));
+    if (sfx) sfx->PlayOneShot(GameArt::Get().sound("explosion"));
   }
   if (Input::GetKeyDown(Key::G)) NextTrail();
   if (Input::backKeyDown()) System::Quit();
@@ -81,4 +93,4 @@ void GalleryDirector::Update() {
   }
 }
 
-}  // namespace scenes
+}  // namespace swarmfire

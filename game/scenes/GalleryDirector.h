@@ -17,7 +17,7 @@ class SpriteTrail;
 class UiImage;
 }  // namespace engine
 
-namespace scenes {
+namespace swarmfire {
 
 class GalleryDirector : public engine::Component {
  public:
@@ -26,13 +26,15 @@ class GalleryDirector : public engine::Component {
   engine::Ref<engine::CameraNoise> noise;
   engine::Ref<engine::UiImage> bar;
   engine::Ref<engine::Label> stickLabel;
-  engine::Ref<engine::AudioSource> sfx;
+  engine::Ref<engine::AudioSource> sfx, music;
   std::vector<engine::Ref<engine::GameObject>> spinners;
   std::vector<engine::Ref<engine::GameObject>> orbiters;
 
   /// A shake that fades out over about half a second.
   void Shake(float strength);
   void NextTrail();
+  /// Plays or stops the music loop (it starts once the sounds are ready).
+  void SetMusic(bool on);
 
   void Start() override;
   void Update() override;
@@ -40,7 +42,8 @@ class GalleryDirector : public engine::Component {
  private:
   engine::Routine PulseShakes();
   float shake_ = 0;
+  bool musicOn_ = true;
   float clock_ = 0;
 };
 
-}  // namespace scenes
+}  // namespace swarmfire

@@ -34,7 +34,7 @@
 #include "game/scenes/GameArt.h"
 #include "game/scenes/GalleryDirector.h"
 
-namespace scenes {
+namespace swarmfire {
 
 using namespace engine;
 
@@ -51,7 +51,7 @@ GameObject& Place(World& world, const std::string& name, Vec2 at, float scale = 
   GameObject& o = world.CreateObject(name, parent);
   o.transform().SetLocalPosition(at);
   o.transform().SetLocalScale({scale, scale, 1});
-  auto& r = o.AddComponent<SpriteRenderer>(swarmfire::GameArt::Get().sprite(name));
+  auto& r = o.AddComponent<SpriteRenderer>(GameArt::Get().sprite(name));
   r.sortingOrder = order;
   return o;
 }
@@ -68,7 +68,7 @@ void Caption(World& world, const std::string& text, Vec2 at) {
 }
 
 void BuildArena(World& world) {
-  const Sprite floor = swarmfire::GameArt::Get().sprite("arena_floor");
+  const Sprite floor = GameArt::Get().sprite("arena_floor");
   for (int y = -4; y <= 4; ++y)
     for (int x = -7; x <= 7; ++x) {
       GameObject& tile = world.CreateObject("Floor");
@@ -127,7 +127,7 @@ void BuildSprites(World& world, GalleryDirector& director) {
   auto& animator = boom.AddComponent<Animator>();
   AnimatorState explode{"Explode", art::kExplosionFrames * art::kExplosionFrameSeconds, true, {}, ""};
   for (int i = 0; i < art::kExplosionFrames; ++i)
-    explode.frames.push_back(swarmfire::GameArt::Get().sprite("explosion_" + std::to_string(i)));
+    explode.frames.push_back(GameArt::Get().sprite("explosion_" + std::to_string(i)));
   animator.AddState(explode);
 
   GameObject& portal = Place(world, "portal", {0.3f, -3.7f}, 0.55f);
@@ -224,7 +224,7 @@ void BuildUi(World& world, GalleryDirector& director, GameObject& ship) {
   Slider& volume = UiFactory::MakeSlider(panel, "Volume", row(-335, 18), kCyan);
   volume.SetValueWithoutNotify(0.8f);
   if (auto* knob = volume.handleRect.get()) {
-    knob->gameObject().GetComponent<UiImage>()->sprite = swarmfire::GameArt::Get().sprite("ui_slider_knob");
+    knob->gameObject().GetComponent<UiImage>()->sprite = GameArt::Get().sprite("ui_slider_knob");
     knob->sizeDelta = {34, 16};
   }
   volume.onValueChanged.AddListener([](float v) { Audio::SetMasterVolume(v); });
@@ -233,7 +233,7 @@ void BuildUi(World& world, GalleryDirector& director, GameObject& ship) {
                                                             "Skin 6", "Skin 7"},
                                             row(-390), kButton);
   skins.onValueChanged.AddListener([s = Ref<GameObject>(&ship)](int v) {
-    if (s) s->GetComponent<SpriteRenderer>()->sprite = swarmfire::GameArt::Get().sprite("ship_skin_" + std::to_string(v));
+    if (s) s->GetComponent<SpriteRenderer>()->sprite = GameArt::Get().sprite("ship_skin_" + std::to_string(v));
   });
 
   TextField& name = UiFactory::MakeTextField(panel, "PilotName", "Pilot name…", row(-450), Color::Hex(0x111833));
@@ -244,9 +244,9 @@ void BuildUi(World& world, GalleryDirector& director, GameObject& ship) {
   });
 
   UiImage& frame = UiFactory::MakeImage(panel, "BarFrame", row(-550, 26), Color::White());
-  frame.sprite = swarmfire::GameArt::Get().sprite("ui_bar_frame");
+  frame.sprite = GameArt::Get().sprite("ui_bar_frame");
   UiImage& fill = UiFactory::MakeImage(frame.transform(), "Energy", {{0.5f, 0.5f}, {}, {240, 26}}, Color::White());
-  fill.sprite = swarmfire::GameArt::Get().sprite("ui_bar_energy");
+  fill.sprite = GameArt::Get().sprite("ui_bar_energy");
   fill.raycastTarget = false;
   director.bar = &fill;
 
@@ -255,9 +255,9 @@ void BuildUi(World& world, GalleryDirector& director, GameObject& ship) {
 
   Joystick& stick = UiFactory::MakeJoystick(root, "Joystick", {0, 0}, {0.3f, 0.45f}, 150, Joystick::Mode::Fixed, kCyan);
   if (auto* bg = stick.background.get()) bg->gameObject().GetComponent<UiImage>()->sprite =
-      swarmfire::GameArt::Get().sprite("ui_joystick_base");
+      GameArt::Get().sprite("ui_joystick_base");
   if (auto* knob = stick.handle.get()) knob->gameObject().GetComponent<UiImage>()->sprite =
-      swarmfire::GameArt::Get().sprite("ui_joystick_knob");
+      GameArt::Get().sprite("ui_joystick_knob");
   if (auto* bg = stick.background.get()) {
     bg->anchorMin = bg->anchorMax = {0, 0};
     bg->anchoredPosition = {110, 110};
@@ -273,10 +273,9 @@ void BuildGalleryScene() {
   auto& sfx = directorObject.AddComponent<AudioSource>();
   director.sfx = &sfx;
   auto& music = directorObject.AddComponent<AudioSource>();
-  music.clip = swarmfire::GameArt::Get().sound("music_menu");
   music.loop = true;
-  music.playOnAwake = true;
   music.SetVolume(0.5f);
+  director.music = &music;
 
   BuildArena(world);
   BuildSprites(world, director);
@@ -286,14 +285,12 @@ void BuildGalleryScene() {
   BuildUi(world, director, ship);
 
   if (auto* toggle = world.FindByName("Music")) {
-    toggle->GetComponent<Toggle>()->onValueChanged.AddListener([m = Ref<AudioSource>(&music)](bool on) {
-      if (!m) return;
-      if (on) m->Play();
-      else m->Stop();
+    toggle->GetComponent<Toggle>()->onValueChanged.AddListener([d = Ref<GalleryDirector>(&director)](bool on) {
+      if (d) d->SetMusic(on);
     });
   }
 }
 
 void RegisterGalleryScene() { SceneRegistry::Register("Gallery", 100, BuildGalleryScene); }
 
-}  // namespace scenes
+}  // namespace swarmfire

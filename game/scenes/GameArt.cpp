@@ -1,19 +1,52 @@
 #include "game/scenes/GameArt.h"
 
-#include "game/art/ArtLibrary.h"
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "game/art/SoundBank.h"
+#include "game/art/SpriteRegistry.h"
 
 namespace swarmfire {
 
-GameArt::GameArt() {
-  const art::ArtLibrary library = art::ArtLibrary::Build();
-  const art::SpriteRegistry& sprites = library.Sprites();
-  for (const std::string& name : sprites.Names()) textures_[name] = engine::Texture::FromImage(sprites.Get(name));
-  const art::SoundBank& bank = library.Sounds();
-  for (const std::string& name : bank.Names()) sounds_[name] = engine::AudioClip::FromPcm(name, bank.Get(name));
+namespace {
+struct Pending {
+  std::once_flag started;
+  std::shared_future<GameArt::Textures> textures;
+  std::shared_future<GameArt::Sounds> sounds;
+};
+Pending& Work() {
+  static Pending p;
+  return p;
+}
+unsigned Threads() { return std::max(1u, std::thread::hardware_concurrency()); }
+}  // namespace
+
+void GameArt::Prefetch() {
+  Pending& p = Work();
+  std::call_once(p.started, [&p] {
+    p.textures = std::async(std::launch::async, [] {
+                   Textures out;
+                   art::SpriteRegistry sprites = art::SpriteRegistry::Build(Threads());
+                   for (const std::string& name : sprites.Names())
+                     out[name] = engine::Texture::FromImage(sprites.Get(name));
+                   return out;
+                 }).share();
+    // Sounds wait for the sprites, which the first frame needs, so they get every core first.
+    p.sounds = std::async(std::launch::async, [textures = p.textures] {
+                 textures.wait();
+                 Sounds out;
+                 art::SoundBank bank = art::SoundBank::Build(Threads());
+                 for (const std::string& name : bank.Names())
+                   out[name] = engine::AudioClip::FromPcm(name, bank.Get(name));
+                 return out;
+               }).share();
+  });
 }
 
 const GameArt& GameArt::Get() {
-  static const GameArt art;
+  Prefetch();
+  static const GameArt art(Work().textures.get(), Work().sounds);
   return art;
 }
 
@@ -28,9 +61,14 @@ engine::Sprite GameArt::spriteWide(std::string_view name, float width) const {
   return engine::Sprite::Of(it->second, static_cast<float>(it->second->width()) / width);
 }
 
+bool GameArt::soundsReady() const {
+  return sounds_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::shared_ptr<engine::AudioClip> GameArt::sound(std::string_view name) const {
-  auto it = sounds_.find(name);
-  return it == sounds_.end() ? nullptr : it->second;
+  const Sounds& all = sounds_.get();
+  auto it = all.find(name);
+  return it == all.end() ? nullptr : it->second;
 }
 
 }  // namespace swarmfire

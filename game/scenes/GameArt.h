@@ -1,6 +1,8 @@
 #pragma once
 // The procedural sprites and sounds as the engine draws and plays them, made once per process
-// and shared by every scene.
+// and shared by every scene. Drawing starts on other threads with Prefetch (call it first thing,
+// so it overlaps opening the window); the sounds keep synthesising after the first frame.
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,18 +15,27 @@ namespace swarmfire {
 
 class GameArt {
  public:
+  /// Starts making the art in the background; later calls do nothing.
+  static void Prefetch();
+  /// The art, waiting for the sprites if they are still being drawn.
   static const GameArt& Get();
+
   /// The sprite of that name at `pixelsPerUnit`; an empty sprite for an unknown name.
   engine::Sprite sprite(std::string_view name, float pixelsPerUnit = 100) const;
   /// The sprite of that name scaled so it is `width` world units across.
   engine::Sprite spriteWide(std::string_view name, float width) const;
-  /// The sound of that name, or nullptr.
+  /// The sound of that name (waiting for the sounds if they are still being made), or nullptr.
   std::shared_ptr<engine::AudioClip> sound(std::string_view name) const;
+  bool soundsReady() const;
+
+  using Textures = std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>>;
+  using Sounds = std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>;
 
  private:
-  GameArt();
-  std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>> textures_;
-  std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> sounds_;
+  GameArt(Textures textures, std::shared_future<Sounds> sounds)
+      : textures_(std::move(textures)), sounds_(std::move(sounds)) {}
+  Textures textures_;
+  std::shared_future<Sounds> sounds_;
 };
 
 }  // namespace swarmfire

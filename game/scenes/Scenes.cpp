@@ -13,7 +13,7 @@ void RegisterScenes() {
   // List positions matter only for the two online match scenes, loaded by position (7 and 8).
   engine::SceneRegistry::Register("Startup", 0, BuildStartupScene);
   engine::SceneRegistry::Register("Game", 2, BuildGameScene);
-  scenes::RegisterGalleryScene();
+  RegisterGalleryScene();
 }
 
 }  // namespace swarmfire

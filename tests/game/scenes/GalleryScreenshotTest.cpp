@@ -23,7 +23,7 @@ TEST(GalleryScreenshot, OffscreenFrameShowsTheArt) {
   engine::Display display(options);
   ASSERT_EQ(display.driverName(), "software");
   engine::World world;
-  scenes::RegisterGalleryScene();
+  swarmfire::RegisterGalleryScene();
   world.LoadScene("Gallery");
   engine::Input::SetScriptStick({0.8f, 0.6f});
   for (int i = 0; i < 45; ++i) {

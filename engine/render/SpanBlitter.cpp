@@ -1,0 +1,189 @@
+#include "engine/render/SpanBlitter.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr uint64_t kForgetAfterFrames = 300;
+
+// d × (255 − a) / 255 on the three colour channels at once, rounded.
+inline uint32_t Fade(uint32_t d, uint32_t keep) {
+  uint32_t rb = (d & 0xff00ff) * keep + 0x800080;
+  rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+  uint32_t g = (d & 0x00ff00) * keep + 0x008000;
+  g = ((g + ((g >> 8) & 0x00ff00)) >> 8) & 0x00ff00;
+  return rb | g;
+}
+
+inline uint32_t AddSaturated(uint32_t d, uint32_t s) {
+  uint32_t r = std::min<uint32_t>(((d >> 16) & 0xff) + ((s >> 16) & 0xff), 255);
+  uint32_t g = std::min<uint32_t>(((d >> 8) & 0xff) + ((s >> 8) & 0xff), 255);
+  uint32_t b = std::min<uint32_t>((d & 0xff) + (s & 0xff), 255);
+  return (r << 16) | (g << 8) | b;
+}
+
+inline uint32_t Scale(uint32_t c, uint32_t k) { return (c * k + 127) / 255; }
+
+}  // namespace
+
+void SpanBlitter::BuildRuns(Prepared& p, const uint8_t* src, int pitchBytes) {
+  size_t n = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
+  p.premultiplied.resize(n);
+  p.alpha.resize(n);
+  p.runs.clear();
+  p.rowRuns.clear();
+  for (int y = 0; y < p.height; ++y) {
+    p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
+    const uint8_t* row = src + static_cast<ptrdiff_t>(y) * pitchBytes;
+    for (int x = 0; x < p.width; ++x) {
+      size_t i = static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x);
+      const uint8_t* px = row + x * 4;
+      uint32_t a = px[3];
+      p.alpha[i] = static_cast<uint8_t>(a);
+      p.premultiplied[i] = (Scale(px[0], a) << 16) | (Scale(px[1], a) << 8) | Scale(px[2], a);
+      if (a == 0) continue;
+      bool opaque = a == 255;
+      Run* last = p.runs.size() > p.rowRuns.back() ? &p.runs.back() : nullptr;
+      if (last && last->opaque == opaque && last->x + last->length == x)
+        ++last->length;
+      else
+        p.runs.push_back({static_cast<uint16_t>(x), 1, opaque});
+    }
+  }
+  p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
+}
+
+const SpanBlitter::Prepared& SpanBlitter::Prepare(const Texture& texture) {
+  Prepared& p = cache_[texture.id()];
+  p.lastFrame = frame_;
+  if (p.width == texture.width() && p.height == texture.height() && !p.rowRuns.empty()) return p;
+  p.width = texture.width();
+  p.height = texture.height();
+  BuildRuns(p, texture.pixels(), texture.width() * 4);
+  return p;
+}
+
+size_t SpanBlitter::ScaledHash::operator()(const ScaledKey& k) const {
+  size_t h = std::hash<uint64_t>()(k.texture);
+  for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh}) h = h * 1000003u ^ static_cast<size_t>(v);
+  return h;
+}
+
+void SpanBlitter::BlitScaled(const Texture& texture, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh,
+                             BlendMode blend, Color tint, const Target& target) {
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  ScaledKey key{texture.id(), sx, sy, sw, sh, dw, dh};
+  auto [it, fresh] = scaled_.try_emplace(key);
+  Prepared& p = it->second;
+  p.lastFrame = frame_;
+  if (fresh) {
+    // Average a grid of samples under each destination pixel, in premultiplied colour.
+    const int nx = std::max(1, (sw + dw - 1) / dw), ny = std::max(1, (sh + dh - 1) / dh);
+    const uint8_t* src = texture.pixels();
+    const int tw = texture.width();
+    std::vector<uint8_t> rgba(static_cast<size_t>(dw) * static_cast<size_t>(dh) * 4);
+    for (int y = 0; y < dh; ++y)
+      for (int x = 0; x < dw; ++x) {
+        uint32_t r = 0, g = 0, b = 0, a = 0;
+        for (int j = 0; j < ny; ++j)
+          for (int i = 0; i < nx; ++i) {
+            int px = sx + ((x * nx + i) * sw + sw / 2 / nx) / (dw * nx);
+            int py = sy + ((y * ny + j) * sh + sh / 2 / ny) / (dh * ny);
+            const uint8_t* s = src + (static_cast<size_t>(py) * static_cast<size_t>(tw) + static_cast<size_t>(px)) * 4;
+            r += s[0] * s[3];
+            g += s[1] * s[3];
+            b += s[2] * s[3];
+            a += s[3];
+          }
+        uint8_t* o = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(dw) + static_cast<size_t>(x)) * 4];
+        o[3] = static_cast<uint8_t>((a + static_cast<uint32_t>(nx * ny) / 2) / static_cast<uint32_t>(nx * ny));
+        o[0] = static_cast<uint8_t>(a ? std::min<uint32_t>(255, (r + a / 2) / a) : 0);
+        o[1] = static_cast<uint8_t>(a ? std::min<uint32_t>(255, (g + a / 2) / a) : 0);
+        o[2] = static_cast<uint8_t>(a ? std::min<uint32_t>(255, (b + a / 2) / a) : 0);
+      }
+    p.width = dw;
+    p.height = dh;
+    BuildRuns(p, rgba.data(), dw * 4);
+    scaledBytes_ += static_cast<size_t>(dw) * static_cast<size_t>(dh) * 5;
+  }
+  Draw(p, 0, 0, dw, dh, dx, dy, blend, tint, target);
+}
+
+void SpanBlitter::Blit(const Texture& texture, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend,
+                       Color tint, const Target& target) {
+  Draw(Prepare(texture), sx, sy, w, h, dx, dy, blend, tint, target);
+}
+
+// Sprite rows are mostly short runs, where a call to memcpy costs more than the copy; the
+// attribute keeps the compiler from turning the copy loop back into that call.
+__attribute__((optimize("no-tree-loop-distribute-patterns"))) void SpanBlitter::Draw(
+    const Prepared& p, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend, Color tint,
+    const Target& target) {
+  // Clip the destination, moving the source with it.
+  int x0 = std::max(dx, 0), y0 = std::max(dy, 0);
+  int x1 = std::min(dx + w, target.width), y1 = std::min(dy + h, target.height);
+  if (x0 >= x1 || y0 >= y1) return;
+  const bool white = tint.R8() == 255 && tint.G8() == 255 && tint.B8() == 255;
+  const bool plain = white && tint.A8() == 255;
+  const bool fast = plain && blend == BlendMode::Alpha;
+  const bool faded = white && !plain && blend == BlendMode::Alpha;  // only the alpha is tinted
+  const uint32_t tr = tint.R8(), tg = tint.G8(), tb = tint.B8(), ta = tint.A8();
+  const int shift = dx - sx;  // destination x of source column 0
+  for (int y = y0; y < y1; ++y) {
+    int ty = sy + (y - dy);
+    uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+    const uint32_t* srcRow = &p.premultiplied[static_cast<size_t>(ty) * static_cast<size_t>(p.width)];
+    const uint8_t* alphaRow = &p.alpha[static_cast<size_t>(ty) * static_cast<size_t>(p.width)];
+    const uint32_t end = p.rowRuns[static_cast<size_t>(ty) + 1];
+    for (uint32_t r = p.rowRuns[static_cast<size_t>(ty)]; r < end; ++r) {
+      const Run run = p.runs[r];
+      int from = std::max(shift + run.x, x0), to = std::min(shift + run.x + run.length, x1);
+      if (from >= to) continue;
+      const uint32_t* s = srcRow + (from - shift);
+      const uint8_t* a = alphaRow + (from - shift);
+      uint32_t* d = row + from;
+      const int count = to - from;
+      if (fast) {
+        if (run.opaque)
+          for (int i = 0; i < count; ++i) d[i] = s[i];
+        else
+          for (int i = 0; i < count; ++i) d[i] = s[i] + Fade(d[i], 255u - a[i]);
+        continue;
+      }
+      if (faded) {
+        for (int i = 0; i < count; ++i) {
+          uint32_t k = Scale(a[i], ta);
+          d[i] = Fade(s[i], ta) + Fade(d[i], 255u - k);
+        }
+        continue;
+      }
+      for (int i = 0; i < count; ++i) {
+        uint32_t c = s[i], k = a[i];
+        if (!plain) {
+          c = (Scale(Scale((c >> 16) & 0xff, tr), ta) << 16) | (Scale(Scale((c >> 8) & 0xff, tg), ta) << 8) |
+              Scale(Scale(c & 0xff, tb), ta);
+          k = Scale(k, ta);
+        }
+        d[i] = blend == BlendMode::Add ? AddSaturated(d[i], c) : c + Fade(d[i], 255u - k);
+      }
+    }
+  }
+}
+
+void SpanBlitter::EndFrame() {
+  ++frame_;
+  // Resized copies are dropped soon once unused (a pulsing sprite makes many sizes).
+  constexpr size_t kScaledBudget = 24u << 20;
+  if (scaledBytes_ > kScaledBudget || frame_ % 60 == 0) {
+    std::erase_if(scaled_, [this](auto& e) {
+      if (frame_ - e.second.lastFrame <= (scaledBytes_ > kScaledBudget ? 1 : kForgetAfterFrames)) return false;
+      scaledBytes_ -= static_cast<size_t>(e.second.width) * static_cast<size_t>(e.second.height) * 5;
+      return true;
+    });
+  }
+  if (frame_ % 60 != 0) return;
+  std::erase_if(cache_, [this](auto& e) { return frame_ - e.second.lastFrame > kForgetAfterFrames; });
+}
+
+}  // namespace engine

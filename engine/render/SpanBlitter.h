@@ -1,0 +1,65 @@
+#pragma once
+// Copies whole-pixel, unscaled sprites straight into a 32-bit XRGB surface, for the software
+// renderer. Each texture is prepared once as premultiplied pixels with per-row runs (transparent
+// runs are skipped, opaque runs are copied, only edge pixels are blended), which is several
+// times cheaper than SDL blending every pixel of every sprite.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/DrawVertex.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class SpanBlitter {
+ public:
+  struct Target {
+    uint32_t* pixels;
+    int pitch;  // in pixels
+    int width, height;
+  };
+  /// Draws the `w` × `h` region at (sx, sy) of `texture` with its top-left corner at (dx, dy).
+  void Blit(const Texture& texture, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend, Color tint,
+            const Target& target);
+  /// Draws the `sw` × `sh` region at (sx, sy) resized to `dw` × `dh`. The resized copy is made
+  /// once (averaging the source under each pixel) and kept while it is drawn.
+  void BlitScaled(const Texture& texture, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh,
+                  BlendMode blend, Color tint, const Target& target);
+  /// Forgets textures not drawn for a while.
+  void EndFrame();
+
+ private:
+  struct Run {
+    uint16_t x, length;
+    bool opaque;
+  };
+  struct Prepared {
+    int width = 0, height = 0;
+    std::vector<uint32_t> premultiplied;  // XRGB with colour × alpha
+    std::vector<uint8_t> alpha;
+    std::vector<Run> runs;
+    std::vector<uint32_t> rowRuns;  // first run of each row, plus one past the end
+    uint64_t lastFrame = 0;
+  };
+  struct ScaledKey {
+    uint64_t texture;
+    int sx, sy, sw, sh, dw, dh;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledHash {
+    size_t operator()(const ScaledKey& k) const;
+  };
+  const Prepared& Prepare(const Texture& texture);
+  static void BuildRuns(Prepared& p, const uint8_t* rgba, int pitchBytes);
+  void Draw(const Prepared& p, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend, Color tint,
+            const Target& target);
+
+  std::unordered_map<uint64_t, Prepared> cache_;
+  std::unordered_map<ScaledKey, Prepared, ScaledHash> scaled_;
+  size_t scaledBytes_ = 0;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace engine
