@@ -134,9 +134,10 @@ std::unique_ptr<GameServicesDatabase> GameServicesDatabase::Open(const std::file
     if (error.empty()) return std::unique_ptr<GameServicesDatabase>(new GameServicesDatabase(db, true));
     sqlite3_close(db);
   }
-  spdlog::error("game services: cannot use {} ({}); it is left untouched and this session's unlocks and "
-                "scores will not be kept",
-                file.string(), error);
+  spdlog::error(
+      "game services: cannot use {} ({}); it is left untouched and this session's unlocks and "
+      "scores will not be kept",
+      file.string(), error);
   return InMemory();
 }
 

@@ -1,12 +1,12 @@
 #include "engine/services/LocalGameServices.h"
 
-#include "engine/core/World.h"
-#include "engine/services/ServicesScreenOverlay.h"
-
 #include <spdlog/spdlog.h>
 
 #include <string>
 #include <utility>
+
+#include "engine/core/World.h"
+#include "engine/services/ServicesScreenOverlay.h"
 
 namespace engine {
 namespace {
@@ -27,7 +27,8 @@ std::unique_ptr<LocalGameServices> LocalGameServices::Open(const std::filesystem
 }
 
 std::unique_ptr<LocalGameServices> LocalGameServices::InMemory(GameServicesCatalogue catalogue) {
-  return std::unique_ptr<LocalGameServices>(new LocalGameServices(std::move(catalogue), GameServicesDatabase::InMemory()));
+  return std::unique_ptr<LocalGameServices>(
+      new LocalGameServices(std::move(catalogue), GameServicesDatabase::InMemory()));
 }
 
 std::unique_ptr<LocalGameServices> LocalGameServices::Unavailable(GameServicesCatalogue catalogue) {

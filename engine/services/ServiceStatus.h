@@ -9,8 +9,8 @@ enum class ServiceStatus {
   Inactive,     // no platform was made the active provider
   Unavailable,  // the platform cannot be reached
   NotSignedIn,
-  UnknownId,    // no achievement or leaderboard with that id
-  Failed,       // the platform hit an error (a failed write, an exception)
+  UnknownId,  // no achievement or leaderboard with that id
+  Failed,     // the platform hit an error (a failed write, an exception)
 };
 
 /// "ok", "inactive", "unavailable", "not signed in", "unknown id" or "failed".

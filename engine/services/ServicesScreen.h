@@ -7,7 +7,7 @@ namespace engine {
 
 struct ServicesScreenRow {
   std::string title;
-  std::string value;  // "Unlocked" / "Locked", or the best score, or "No score yet"
+  std::string value;     // "Unlocked" / "Locked", or the best score, or "No score yet"
   bool reached = false;  // unlocked, or has a score
 };
 

@@ -63,8 +63,8 @@ GameObject& ServicesScreenOverlay::Open(World& world, const ServicesScreen& scre
     value.alignment = TextAlign::Right;
   }
 
-  Button& close = UiFactory::MakeButton(t, kCloseButton, "Close", {{1, 1}, {-20, -20}, {140, 50}},
-                                        Color::Hex(0x3a4a8a));
+  Button& close =
+      UiFactory::MakeButton(t, kCloseButton, "Close", {{1, 1}, {-20, -20}, {140, 50}}, Color::Hex(0x3a4a8a));
   close.onClick.AddListener([onClose = std::move(onClose)] { onClose(); });
   world.EndConstruction();
   return root;

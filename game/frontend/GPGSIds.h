@@ -11,12 +11,14 @@ class GPGSIds {
   static constexpr std::string_view leaderboard_virus_score_leaderboard = "leaderboard.virus_score_leaderboard";
   static constexpr std::string_view leaderboard_extreme_highscore = "leaderboard.extreme_highscore";
   static constexpr std::string_view leaderboard_combo_leaderboard = "leaderboard.combo_leaderboard";
-  static constexpr std::string_view leaderboard_most_eliminations_of_viruses = "leaderboard.most_eliminations_of_viruses";
+  static constexpr std::string_view leaderboard_most_eliminations_of_viruses =
+      "leaderboard.most_eliminations_of_viruses";
   static constexpr std::string_view leaderboard_waves_leaderboard = "leaderboard.waves_leaderboard";
   static constexpr std::string_view leaderboard_best_boss_defeat_time = "leaderboard.best_boss_defeat_time";
   static constexpr std::string_view leaderboard_boss_eliminations = "leaderboard.boss_eliminations";
   static constexpr std::string_view leaderboard_multiplayer_wave_time = "leaderboard.multiplayer_wave_time";
-  static constexpr std::string_view leaderboard_total_arena_multiplayer_kills = "leaderboard.total_arena_multiplayer_kills";
+  static constexpr std::string_view leaderboard_total_arena_multiplayer_kills =
+      "leaderboard.total_arena_multiplayer_kills";
 
   static constexpr std::string_view achievement_this_is_only_the_first_one = "achievement.this_is_only_the_first_one";
   static constexpr std::string_view achievement_half_a_million = "achievement.half_a_million";
@@ -53,7 +55,8 @@ class GPGSIds {
   static constexpr std::string_view achievement_you_dont_have_grenades_dude = "achievement.you_dont_have_grenades_dude";
   static constexpr std::string_view achievement_dude_you_dont_have_tnt = "achievement.dude_you_dont_have_tnt";
   static constexpr std::string_view achievement_a_secret_message = "achievement.a_secret_message";
-  static constexpr std::string_view achievement_youve_discovered_a_secret_cheat_code_xd = "achievement.youve_discovered_a_secret_cheat_code_xd";
+  static constexpr std::string_view achievement_youve_discovered_a_secret_cheat_code_xd =
+      "achievement.youve_discovered_a_secret_cheat_code_xd";
   static constexpr std::string_view achievement_buy_a_skin = "achievement.buy_a_skin";
   static constexpr std::string_view achievement_upgrades_rocks = "achievement.upgrades_rocks";
   static constexpr std::string_view achievement_buy_em_all = "achievement.buy_em_all";

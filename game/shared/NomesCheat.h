@@ -17,8 +17,8 @@ class NomesCheat {
   static constexpr std::string_view BRIX = "BRIX";
   static constexpr std::string_view BLASTKING = "BLASTKING";
   /// In the order the callers test them.
-  static constexpr std::array<std::string_view, 7> Todos = {KLIFT,       SUPERCHARGEDWING, QUICKSTORM, STAYAWAYPAL,
-                                                            ZEKA,        BRIX,             BLASTKING};
+  static constexpr std::array<std::string_view, 7> Todos = {KLIFT, SUPERCHARGEDWING, QUICKSTORM, STAYAWAYPAL, ZEKA,
+                                                            BRIX,  BLASTKING};
 
   /// Letters a–z become A–Z; every other byte (digits, UTF-8 sequences) is kept as it is.
   static std::string EmMaiusculas(std::string_view nome);

@@ -41,7 +41,8 @@ TEST_F(GameServicesDatabaseTest, UnusableFileIsLeftUntouchedAndTheSessionRunsInM
   } cases[] = {
       {"not a database", [](const std::filesystem::path& f) { WriteAll(f, std::string(4096, 'x')); }},
       {"newer layout", [](const std::filesystem::path& f) { RunSql(f, "PRAGMA user_version = 9"); }},
-      {"other tables", [](const std::filesystem::path& f) {
+      {"other tables",
+       [](const std::filesystem::path& f) {
          RunSql(f, "PRAGMA user_version = 1; CREATE TABLE achievements (name TEXT); CREATE TABLE scores (x)");
        }},
   };

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/services/ServicesScreenOverlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiFactory.h"
 
 namespace engine {
 namespace {
@@ -65,6 +68,32 @@ TEST_F(ScreenOverlayTest, OpeningTheOtherScreenReplacesTheFirst) {
   EXPECT_EQ(overlays, 1);
   EXPECT_EQ(Text("GameServicesScreen.Title"), "Leaderboards");
   EXPECT_EQ(Text("GameServicesScreen.Row0.Value"), "4,321");
+}
+
+TEST_F(ScreenOverlayTest, TheGamesButtonsUnderTheScreenCannotBeTapped) {
+  Screen::SetSize(1280, 720);
+  Input::Reset();
+  GameObject& menu = UiFactory::MakeCanvas(world, "Menu");
+  int clicks = 0;
+  UiFactory::MakeButton(menu.transform(), "Play", "Play", {}, Color::White()).onClick.AddListener([&] { ++clicks; });
+  auto tapCentre = [&] {
+    Input::BeginFrame();
+    Input::PointerDown(0, {640, 360});
+    Input::PointerUp(0, {640, 360});
+    Frame();
+  };
+  tapCentre();
+  ASSERT_EQ(clicks, 1);
+  services->SignIn(nullptr);
+  services->ShowAchievements();
+  Frame();
+  tapCentre();
+  EXPECT_EQ(clicks, 1);
+  services->CloseScreen();
+  Frame();
+  tapCentre();
+  EXPECT_EQ(clicks, 2);
+  Input::Reset();
 }
 
 TEST_F(ScreenOverlayTest, NoOverlayWithoutASignedInPlayer) {

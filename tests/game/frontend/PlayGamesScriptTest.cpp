@@ -113,8 +113,8 @@ TEST_F(PlayGamesScriptTest, ReportsBeforeTheFacadeStartsAreLostButRecorded) {
   PlayGamesScript::AddLeaderboard(GPGSIds::leaderboard_waves_leaderboard, 12);
   EXPECT_EQ(platform.unlocks, 0);
   EXPECT_EQ(platform.scores, 1);
-  EXPECT_EQ(Statuses(), (std::vector<std::string>{"achievement.buy_a_skin:inactive",
-                                                  "leaderboard.waves_leaderboard:ok"}));
+  EXPECT_EQ(Statuses(),
+            (std::vector<std::string>{"achievement.buy_a_skin:inactive", "leaderboard.waves_leaderboard:ok"}));
   EXPECT_EQ(engine::ServiceReports::All()[1].score, 12);
 }
 
@@ -126,8 +126,8 @@ TEST_F(PlayGamesScriptTest, AThrowingPlatformNeverReachesTheCaller) {
   EXPECT_NO_THROW(PlayGamesScript::AddLeaderboard(GPGSIds::leaderboard_combo_leaderboard, 3));
   EXPECT_NO_THROW(PlayGamesScript::MostrarConquistas());
   EXPECT_NO_THROW(world.FindObjectOfType<ShowPlayStuff>()->MostrarLeaderBoards());
-  EXPECT_EQ(Statuses(), (std::vector<std::string>{"achievement.tnt_em:failed",
-                                                  "leaderboard.combo_leaderboard:failed"}));
+  EXPECT_EQ(Statuses(),
+            (std::vector<std::string>{"achievement.tnt_em:failed", "leaderboard.combo_leaderboard:failed"}));
 }
 
 // --offline-services: the platform cannot be reached. Every call returns at once with its

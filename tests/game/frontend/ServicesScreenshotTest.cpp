@@ -1,10 +1,9 @@
 // Two launches on one data folder: what the first reports is still on the achievements screen
 // of the second, drawn over the menu on SDL's dummy video driver.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>

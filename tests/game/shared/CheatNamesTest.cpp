@@ -12,9 +12,11 @@ TEST(CheatNamesTest, StoredNameIsComparedUpperCased) {
     const char* name;
     int index;
   } cases[] = {
-      {"KLIFT", 0},       {"klift", 0},       {"SuperChargedWing", 1}, {"quickstorm", 2}, {"StayAwayPal", 3},
-      {"zeka", 4},        {"Brix", 5},        {"blastKING", 6},        {"", -1},          {" ZEKA", -1},
-      {"ZEKA ", -1},      {"BLASTKINGS", -1}, {"KLIF", -1},            {"Zéka", -1},      {"DadereVeruz", -1},
+      {"KLIFT", 0},      {"klift", 0},       {"SuperChargedWing", 1},
+      {"quickstorm", 2}, {"StayAwayPal", 3}, {"zeka", 4},
+      {"Brix", 5},       {"blastKING", 6},   {"", -1},
+      {" ZEKA", -1},     {"ZEKA ", -1},      {"BLASTKINGS", -1},
+      {"KLIF", -1},      {"Zéka", -1},       {"DadereVeruz", -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NomesCheat::Indice(c.name), c.index) << c.name;

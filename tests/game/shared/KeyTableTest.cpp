@@ -22,9 +22,15 @@ TEST_F(KeyTableTest, FreshStoreReadsEveryKeyAsAbsent) {
     EXPECT_TRUE(seen.insert(entrada.nome).second) << "listed twice";
     EXPECT_FALSE(engine::SavedData::HasKey(entrada.nome));
     switch (entrada.ausente.index()) {
-      case 0: EXPECT_EQ(engine::SavedData::GetInt(entrada.nome), std::get<std::int32_t>(entrada.ausente)); break;
-      case 1: EXPECT_EQ(engine::SavedData::GetFloat(entrada.nome), std::get<float>(entrada.ausente)); break;
-      default: EXPECT_EQ(engine::SavedData::GetString(entrada.nome), std::get<std::string>(entrada.ausente)); break;
+      case 0:
+        EXPECT_EQ(engine::SavedData::GetInt(entrada.nome), std::get<std::int32_t>(entrada.ausente));
+        break;
+      case 1:
+        EXPECT_EQ(engine::SavedData::GetFloat(entrada.nome), std::get<float>(entrada.ausente));
+        break;
+      default:
+        EXPECT_EQ(engine::SavedData::GetString(entrada.nome), std::get<std::string>(entrada.ausente));
+        break;
     }
   }
   EXPECT_EQ(seen.size(), 33u);

@@ -40,8 +40,8 @@ TEST_F(RecordRulesTest, SurvivalRecordReplacesWhenAtLeastAsHigh) {
     float match;
     bool replaced;
   } cases[] = {
-      {std::nullopt, 0.0f, true}, {30.5f, 30.5f, true}, {30.5f, 31.0f, true}, {30.5f, 30.25f, false},
-      {30.5f, NAN, false},
+      {std::nullopt, 0.0f, true}, {30.5f, 30.5f, true}, {30.5f, 31.0f, true},
+      {30.5f, 30.25f, false},     {30.5f, NAN, false},
   };
   for (const auto& c : cases) {
     engine::SavedData::OpenInMemory();
@@ -60,11 +60,8 @@ TEST_F(RecordRulesTest, BossTimeReplacesWhenLowerOrWhenStoredIsZero) {
   } cases[] = {
       {std::nullopt, 42.0f, true},  // no key
       {0.0f, 42.0f, true},          // a stored 0 is no record
-      {20.0f, 19.5f, true},
-      {20.0f, 20.0f, false},
-      {20.0f, 25.0f, false},
-      {20.0f, INFINITY, false},
-      {0.0f, NAN, false},
+      {20.0f, 19.5f, true},        {20.0f, 20.0f, false}, {20.0f, 25.0f, false},
+      {20.0f, INFINITY, false},    {0.0f, NAN, false},
   };
   for (const auto& c : cases) {
     engine::SavedData::OpenInMemory();
