@@ -13,6 +13,7 @@
 #include "engine/ui/TextField.h"
 #include "game/arcade/PilotoAutomatico.h"
 #include "game/arcade/PlayerControl.h"
+#include "game/scenes/GameArt.h"
 
 namespace swarmfire {
 
@@ -52,7 +53,8 @@ Runner::Runner(Options options, std::vector<ScriptStep> script)
   world_->Frame(0);
 }
 
-Runner::~Runner() = default;
+// Art still being made in the background must not outlive the run.
+Runner::~Runner() { GameArt::Finish(); }
 
 void Runner::OpenDisplay() {
   // A headless screenshot still needs real pixels: draw with the software renderer on SDL's

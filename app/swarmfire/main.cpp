@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <stdexcept>
 
 #include "app/swarmfire/GameServicesSetup.h"
 #include "app/swarmfire/Options.h"
@@ -15,8 +16,6 @@ int main(int argc, char** argv) {
   if (parsed.exitCode >= 0) return parsed.exitCode;
   const swarmfire::Options& options = parsed.options;
   engine::Log::Init(options.logLevel);
-  // The art is drawn on other threads while the program opens its window and data.
-  swarmfire::GameArt::Prefetch();
 
   swarmfire::ScriptParse script;
   if (!options.script.empty()) {
@@ -31,11 +30,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   swarmfire::OpenGameServices(options);
+  // The art is drawn on other threads while the program opens its window.
+  swarmfire::GameArt::Prefetch();
   swarmfire::RegisterScenes();
-  int code;
-  {
+  int code = 1;
+  try {
     swarmfire::Runner runner(options, std::move(script.steps));
     code = runner.Run();
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "swarmfire: %s (without a display, run with --headless)\n", e.what());
   }
   engine::SavedData::Close();
   return code;

@@ -24,5 +24,6 @@ int main() {
     world.Frame(display.NextFrameSeconds());
     display.Render(world);
   }
+  swarmfire::GameArt::Finish();
   return 0;
 }

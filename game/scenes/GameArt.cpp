@@ -50,6 +50,11 @@ const GameArt& GameArt::Get() {
   return art;
 }
 
+void GameArt::Finish() {
+  Pending& p = Work();
+  if (p.sounds.valid()) p.sounds.wait();
+}
+
 engine::Sprite GameArt::sprite(std::string_view name, float pixelsPerUnit) const {
   auto it = textures_.find(name);
   return it == textures_.end() ? engine::Sprite{} : engine::Sprite::Of(it->second, pixelsPerUnit);

@@ -19,6 +19,8 @@ class GameArt {
   static void Prefetch();
   /// The art, waiting for the sprites if they are still being drawn.
   static const GameArt& Get();
+  /// Waits for any art still being made; call before the program exits, so no work outlives it.
+  static void Finish();
 
   /// The sprite of that name at `pixelsPerUnit`; an empty sprite for an unknown name.
   engine::Sprite sprite(std::string_view name, float pixelsPerUnit = 100) const;

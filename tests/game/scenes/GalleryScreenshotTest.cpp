@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "game/scenes/GalleryScene.h"
+#include "game/scenes/GameArt.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ TEST(GalleryScreenshot, OffscreenFrameShowsTheArt) {
   }
   int total = shot->w * shot->h;
   SDL_FreeSurface(shot);
+  swarmfire::GameArt::Finish();  // sounds may still be in the making
   EXPECT_GT(bright, total / 50);
   EXPECT_GT(colours.size(), 2000u);
 }
