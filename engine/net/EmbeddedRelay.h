@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/net/Limits.h"
 #include "engine/net/RelayServer.h"
 
 namespace engine::net {
@@ -16,7 +17,7 @@ namespace engine::net {
 class EmbeddedRelay {
  public:
   // Starts serving on 127.0.0.1:port when the port is free.
-  static std::unique_ptr<EmbeddedRelay> StartOrUseRunning(std::uint16_t port);
+  static std::unique_ptr<EmbeddedRelay> StartOrUseRunning(std::uint16_t port = kDefaultRelayPort);
   ~EmbeddedRelay();
   EmbeddedRelay(const EmbeddedRelay&) = delete;
   EmbeddedRelay& operator=(const EmbeddedRelay&) = delete;

@@ -8,6 +8,8 @@ namespace engine::net {
 // Bounds shared by the codec and the relay. They keep every message, and the full room
 // state sent to a joining player, well inside one ENet packet.
 inline constexpr std::uint32_t kProtocolVersion = 1;
+// Where the relay listens unless told otherwise, and where the game looks for its own.
+inline constexpr std::uint16_t kDefaultRelayPort = 7350;
 inline constexpr std::size_t kMaxPacketBytes = 64 * 1024;
 inline constexpr std::size_t kMaxWaitingDataBytes = 256 * 1024;
 inline constexpr std::size_t kMaxNameBytes = 64;        // room names, nicknames

@@ -10,6 +10,7 @@ namespace engine::net {
 namespace {
 
 constexpr std::int32_t kMaxSceneNumber = 1023;
+constexpr std::uint32_t kLoggedRefusals = 20;
 
 template <typename T>
 constexpr std::size_t KindOf() {
@@ -58,7 +59,9 @@ void RelayCore::Fail(PeerId id, JoinAttempt attempt, std::int32_t code, const st
 }
 
 void RelayCore::Refuse(PeerId id, std::size_t kind, const std::string& reason) {
-  spdlog::warn("peer {}: refused request {}: {}", id, kind, reason);
+  const std::uint32_t count = ++peers_[id].refusals;
+  if (count <= kLoggedRefusals) spdlog::warn("peer {}: refused request {}: {}", id, kind, reason);
+  if (count == kLoggedRefusals) spdlog::warn("peer {}: further refusals are counted, not logged", id);
   stats_.refused.fetch_add(1, std::memory_order_relaxed);
   Send(id, event::Refused{static_cast<std::uint8_t>(kind), reason});
 }

@@ -37,6 +37,7 @@ class RelayCore {
     std::string nickname;
     Room* room = nullptr;
     std::int32_t actor = 0;
+    std::uint32_t refusals = 0;  // only the first few are logged, so a hostile client cannot flood the log
   };
 
   void On(PeerId id, Peer& peer, const request::CreateRoom& m);

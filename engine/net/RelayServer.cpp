@@ -18,6 +18,7 @@ namespace {
 // forged source address cannot be used to multiply traffic. A real client simply retries.
 constexpr std::uint32_t kHandshakeLimitMs = 400;
 constexpr int kMaxEventsPerPoll = 8192;
+constexpr std::uint32_t kLoggedMalformed = 20;  // per peer; the metrics count them all
 
 // Milliseconds from then to now on ENet's wrapping 32-bit clock.
 std::uint32_t TimeSince(std::uint32_t then, std::uint32_t now) { return now - then; }
@@ -164,6 +165,7 @@ void RelayServer::HandleEvent(const ENetEvent& event) {
       if (id == 0) return;  // never completed the version check
       core_.Disconnect(id);
       peers_.erase(id);
+      malformed_.erase(id);
       event.peer->data = nullptr;
       stats_.peers.store(peers_.size(), std::memory_order_relaxed);
       spdlog::info("relay: peer {} disconnected", id);
@@ -186,7 +188,7 @@ void RelayServer::HandleReceive(ENetPeer* peer, const ENetPacket& packet, std::u
   Decoded<ClientMessage> decoded = Codec::DecodeRequest(packet.data, packet.dataLength);
   if (!decoded.message) {
     stats_.decodeErrors.fetch_add(1, std::memory_order_relaxed);
-    spdlog::warn("relay: peer {}: dropped a malformed message: {}", id, decoded.error);
+    if (++malformed_[id] <= kLoggedMalformed) spdlog::warn("relay: peer {}: dropped a malformed message: {}", id, decoded.error);
     return;
   }
   // Transforms travel unreliably on their own channel; everything else must be ordered.

@@ -52,6 +52,7 @@ class RelayServer : private RelayOutbox {
   std::uint16_t port_ = 0;
   PeerId nextPeerId_ = 1;
   std::unordered_map<PeerId, ENetPeer*> peers_;
+  std::unordered_map<PeerId, std::uint32_t> malformed_;
   struct Handshake {
     std::size_t slot;
     std::uint32_t connectId;

@@ -312,7 +312,9 @@ TEST(RelayProgramTest, HealthEndpointAnswersOnLoopback) {
 }
 
 TEST(RelayProgramTest, BadFlagsAndConfigAreRefusedClearly) {
-  const char* config = "/tmp/swarmfire-relay-test-bad.toml";
+  // One file per test process, so parallel runs (release and asan) never share it.
+  const std::string path = "/tmp/swarmfire-relay-test-" + std::to_string(getpid()) + ".toml";
+  const char* config = path.c_str();
   struct Case { std::vector<std::string> args; const char* fileText; const char* message; };
   const Case cases[] = {
       {{"--port", "70000"}, nullptr, "--port"},
