@@ -1,6 +1,7 @@
 #include "game/scenes/GameScene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/System.h"
@@ -268,18 +269,26 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
 
   GameObject& tutorial = UiFactory::MakePanel(canvas.transform(), "SpawnerInimigos.TelaTutorial", Color::Hex(0x04050d, 0.88f)).gameObject();
   Transform& t = tutorial.transform();
-  UiFactory::MakeLabel(t, "Tutorial title", "HOW TO PLAY", {{0.5f, 0.5f}, {0, 220}, {800, 70}}, 54, kCyan).bold = true;
-  const char* lines[] = {"Drag on the left of the screen to steer (arrow keys, WASD or a gamepad stick too).",
-                         "Tap FIRE (or press Space) to switch automatic fire on and off.",
-                         "Every shot costs energy: watch the bar, it recharges by itself.",
-                         "Kill viruses in quick succession: every 10 kills raise the multiplier.",
-                         "One touch of a virus ends the run."};
+  const bool pt = engine::System::Language() == "Portuguese";
+  UiFactory::MakeLabel(t, "Tutorial title", pt ? "COMO JOGAR" : "HOW TO PLAY", {{0.5f, 0.5f}, {0, 220}, {800, 70}}, 54, kCyan)
+      .bold = true;
+  const std::vector<const char*> lines =
+      pt ? std::vector<const char*>{"Arraste na esquerda da tela para pilotar (setas, WASD ou um controle também).",
+                                    "Toque em FIRE (ou aperte Espaço) para ligar e desligar o tiro automático.",
+                                    "Cada tiro gasta energia: olhe a barra, ela recarrega sozinha.",
+                                    "Mate vírus em sequência: a cada 10 abates o multiplicador sobe.",
+                                    "Um toque de um vírus acaba com a partida."}
+         : std::vector<const char*>{"Drag on the left of the screen to steer (arrow keys, WASD or a gamepad stick too).",
+                                    "Tap FIRE (or press Space) to switch automatic fire on and off.",
+                                    "Every shot costs energy: watch the bar, it recharges by itself.",
+                                    "Kill viruses in quick succession: every 10 kills raise the multiplier.",
+                                    "One touch of a virus ends the run."};
   float y = 120;
   for (const char* line : lines) {
     UiFactory::MakeLabel(t, "Tutorial line", line, {{0.5f, 0.5f}, {0, y}, {1100, 40}}, 28, kText);
     y -= 52;
   }
-  engine::Button& close = UiFactory::MakeButton(t, "SpawnerInimigos.FecharTuto", "GOT IT",
+  engine::Button& close = UiFactory::MakeButton(t, "SpawnerInimigos.FecharTuto", pt ? "ENTENDI" : "GOT IT",
                                                 {{0.5f, 0.5f}, {0, -200}, {260, 80}}, kCyan.WithAlpha(0.8f));
   engine::Ref<SpawnerInimigos> spawnerRef(&spawner);
   close.onClick.AddListener([spawnerRef] {
