@@ -146,6 +146,16 @@ void SdlRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::sp
                               tint, target);
         continue;
       }
+      if (!aligned && sameColour) {
+        FlushPending(texture, blend);
+        if (sdlQueued_) {
+          SDL_RenderFlush(renderer_);
+          sdlQueued_ = false;
+        }
+        if (blitter_.BlitRotated(*texture, a, b, c, d, blend,
+                                 Color(a.r / 255.0f, a.g / 255.0f, a.b / 255.0f, a.a / 255.0f), target))
+          continue;
+      }
     }
     // Everything else goes through SDL, keeping the order of the batch.
     std::unordered_map<int, int> remap;
