@@ -1,5 +1,5 @@
 // Start-up cost of the procedural art: every sprite drawn and every sound synthesised, on
-// one thread and on all of them. The start-up budget for both together is 300 ms.
+// one thread and on all of them. The start-up budget for the whole library is 300 ms.
 // The peer is SDL2_gfx drawing the same number of anti-aliased filled discs on a software
 // surface, a yardstick for what plain library rasterising costs on this machine.
 #include <SDL.h>
@@ -9,8 +9,7 @@
 #include <thread>
 
 #include "engine/render/Image.h"
-#include "game/art/SoundBank.h"
-#include "game/art/SpriteRegistry.h"
+#include "game/art/ArtLibrary.h"
 
 namespace {
 
@@ -26,13 +25,11 @@ void Sounds(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(art::SoundBank::Build(threads));
 }
 
-// What start-up pays: sprites and sounds, one after the other.
+// What start-up pays: the whole library, sprites drawn while sounds are synthesised; the
+// argument is the thread count of each part, so /1 runs on two threads.
 void WholeSet(benchmark::State& state) {
   const auto threads = static_cast<unsigned>(state.range(0));
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(art::SpriteRegistry::Build(threads));
-    benchmark::DoNotOptimize(art::SoundBank::Build(threads));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(art::ArtLibrary::Build(threads));
 }
 
 constexpr int kDiscs = 400;
@@ -75,14 +72,15 @@ void DiscsSdlGfx(benchmark::State& state) {
 
 void Cases(benchmark::internal::Benchmark* b) {
   b->Arg(1)->Arg(static_cast<int>(AllThreads()))->Unit(benchmark::kMillisecond)->UseRealTime();
-  b->Repetitions(7)->ReportAggregatesOnly(true)->ComputeStatistics("min", [](const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-  });
+  b->Repetitions(7)->ReportAggregatesOnly(true)->ComputeStatistics(
+      "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 void Peer(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)->ComputeStatistics(
-      "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+  b->Unit(benchmark::kMillisecond)
+      ->Repetitions(7)
+      ->ReportAggregatesOnly(true)
+      ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 BENCHMARK(Sprites)->Apply(Cases);

@@ -21,7 +21,7 @@ class Oscillator {
   }
 
   void SetFrequency(float hertz) { step_ = std::clamp(hertz / static_cast<float>(PcmClip::kSampleRate), 0.0f, 0.45f); }
-  // Fraction of the period the square wave is high, 0.05..0.95.
+  // Fraction of the period the square wave is high, 0.05..0.95; the wave stays centred on 0.
   void SetPulseWidth(float width) { pulseWidth_ = std::clamp(width, 0.05f, 0.95f); }
 
   // The next sample, −1..1.
@@ -41,7 +41,9 @@ class Oscillator {
       case Wave::Square: {
         float shifted = phase_ + (1.0f - pulseWidth_);
         if (shifted >= 1.0f) shifted -= 1.0f;
-        value = (phase_ < pulseWidth_ ? 1.0f : -1.0f) + PolyBlep(phase_, step_) - PolyBlep(shifted, step_);
+        // Centred: a narrow pulse would otherwise carry a DC offset of 2 × width − 1.
+        value = (phase_ < pulseWidth_ ? 1.0f : -1.0f) + PolyBlep(phase_, step_) - PolyBlep(shifted, step_) -
+                (2.0f * pulseWidth_ - 1.0f);
         break;
       }
     }

@@ -16,9 +16,11 @@ PcmClip::PcmClip(int channels, std::vector<std::int16_t> samples) : channels_(ch
 PcmClip PcmClip::FromFloat(std::span<const float> samples, int channels) {
   std::vector<std::int16_t> converted(samples.size());
   std::transform(samples.begin(), samples.end(), converted.begin(), [](float value) {
-    // NaN would make lround undefined; treat it as silence.
+    // NaN has no integer value; treat it as silence.
     const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
-    return static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
+    // Rounds half away from zero, as lround does, without a library call per sample.
+    const float scaled = clamped * 32767.0f;
+    return static_cast<std::int16_t>(scaled + (scaled >= 0 ? 0.5f : -0.5f));
   });
   return PcmClip(channels, std::move(converted));
 }

@@ -26,23 +26,50 @@ float SegmentDistance(Point p, Point a, Point b) {
   return Length(apx - abx * t, apy - aby * t);
 }
 
-// Distance to the polygon's outline, negative inside (even-odd rule).
-float PolygonDistance(Point p, std::span<const Point> poly) {
-  float best = SegmentDistance(p, poly.back(), poly.front());
-  bool inside = false;
-  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+// A polygon edge prepared once per shape, so the per-pixel work has no division or root.
+struct Edge {
+  float ax, ay, dx, dy, inverseLengthSquared;
+};
+
+// The edges of the closed outline, the last point joined back to the first.
+std::vector<Edge> EdgesOf(std::span<const Point> poly) {
+  std::vector<Edge> edges;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
     const Point a = poly[i];
-    const Point b = poly[j];
-    if (i != 0) best = std::min(best, SegmentDistance(p, a, b));
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    const Point b = poly[(i + 1) % poly.size()];
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const float lengthSquared = dx * dx + dy * dy;
+    edges.push_back({a.x, a.y, dx, dy, lengthSquared > 0 ? 1.0f / lengthSquared : 0.0f});
   }
-  return inside ? -best : best;
+  return edges;
 }
 
-float OutlineDistance(Point p, std::span<const Point> poly) {
-  float best = SegmentDistance(p, poly.back(), poly.front());
-  for (std::size_t i = 1; i < poly.size(); ++i) best = std::min(best, SegmentDistance(p, poly[i - 1], poly[i]));
-  return best;
+float SquaredDistance(Point p, const Edge& e) {
+  const float apx = p.x - e.ax;
+  const float apy = p.y - e.ay;
+  const float t = std::clamp((apx * e.dx + apy * e.dy) * e.inverseLengthSquared, 0.0f, 1.0f);
+  const float x = apx - e.dx * t;
+  const float y = apy - e.dy * t;
+  return x * x + y * y;
+}
+
+// Distance to the polygon's outline, negative inside (even-odd rule).
+float PolygonDistance(Point p, std::span<const Edge> edges) {
+  float best = SquaredDistance(p, edges.front());
+  bool inside = false;
+  for (const Edge& e : edges) {
+    best = std::min(best, SquaredDistance(p, e));
+    const float by = e.ay + e.dy;
+    if ((e.ay > p.y) != (by > p.y) && p.x < e.dx * (p.y - e.ay) / e.dy + e.ax) inside = !inside;
+  }
+  return inside ? -std::sqrt(best) : std::sqrt(best);
+}
+
+float OutlineDistance(Point p, std::span<const Edge> edges) {
+  float best = SquaredDistance(p, edges.front());
+  for (const Edge& e : edges) best = std::min(best, SquaredDistance(p, e));
+  return std::sqrt(best);
 }
 
 float RoundRectDistance(Point p, Point min, Point max, float radius) {
@@ -56,24 +83,52 @@ float RoundRectDistance(Point p, Point min, Point max, float radius) {
 
 std::uint8_t ToByte(float unit) { return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// A running-sum box blur of one row or column of premultiplied RGBA (four floats a pixel).
-void BoxBlurLine(float* data, int count, std::size_t stride, int radius, std::vector<float>& scratch) {
-  scratch.resize(static_cast<std::size_t>(count) * 4);
-  for (int i = 0; i < count; ++i) {
-    for (int c = 0; c < 4; ++c) scratch[static_cast<std::size_t>(i) * 4 + c] = data[i * stride + c];
-  }
+// Running-sum box blurs of premultiplied RGBA (four floats a pixel), zero beyond the edges.
+// Rows blur along each row; columns keep one running sum per column and walk down the rows,
+// so both passes read memory in order.
+void BlurRows(std::vector<float>& data, int width, int height, int radius, std::vector<float>& line) {
   const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-  float sum[4] = {0, 0, 0, 0};
-  for (int i = 0; i <= radius && i < count; ++i) {
-    for (int c = 0; c < 4; ++c) sum[c] += scratch[static_cast<std::size_t>(i) * 4 + c];
+  const std::size_t stride = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    float* row = &data[static_cast<std::size_t>(y) * stride];
+    line.assign(row, row + stride);
+    float sum[4] = {0, 0, 0, 0};
+    for (int i = 0; i <= radius && i < width; ++i) {
+      for (int c = 0; c < 4; ++c) sum[c] += line[static_cast<std::size_t>(i) * 4 + c];
+    }
+    for (int i = 0; i < width; ++i) {
+      const int add = i + radius + 1;
+      const int remove = i - radius;
+      for (int c = 0; c < 4; ++c) {
+        row[i * 4 + c] = sum[c] * scale;
+        if (add < width) sum[c] += line[static_cast<std::size_t>(add) * 4 + c];
+        if (remove >= 0) sum[c] -= line[static_cast<std::size_t>(remove) * 4 + c];
+      }
+    }
   }
-  for (int i = 0; i < count; ++i) {
-    const int add = i + radius + 1;
-    const int remove = i - radius;
-    for (int c = 0; c < 4; ++c) {
-      data[i * stride + c] = sum[c] * scale;
-      if (add < count) sum[c] += scratch[static_cast<std::size_t>(add) * 4 + c];
-      if (remove >= 0) sum[c] -= scratch[static_cast<std::size_t>(remove) * 4 + c];
+}
+
+void BlurColumns(std::vector<float>& data, int width, int height, int radius, std::vector<float>& source,
+                 std::vector<float>& sums) {
+  const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+  const std::size_t stride = static_cast<std::size_t>(width) * 4;
+  source = data;
+  sums.assign(stride, 0.0f);
+  const auto row = [&](int y) { return &source[static_cast<std::size_t>(y) * stride]; };
+  for (int y = 0; y <= radius && y < height; ++y) {
+    const float* in = row(y);
+    for (std::size_t k = 0; k < stride; ++k) sums[k] += in[k];
+  }
+  for (int y = 0; y < height; ++y) {
+    float* out = &data[static_cast<std::size_t>(y) * stride];
+    for (std::size_t k = 0; k < stride; ++k) out[k] = sums[k] * scale;
+    if (y + radius + 1 < height) {
+      const float* in = row(y + radius + 1);
+      for (std::size_t k = 0; k < stride; ++k) sums[k] += in[k];
+    }
+    if (y - radius >= 0) {
+      const float* in = row(y - radius);
+      for (std::size_t k = 0; k < stride; ++k) sums[k] -= in[k];
     }
   }
 }
@@ -135,10 +190,14 @@ void Image::BlendPixel(std::uint8_t* pixel, Rgba colour, float coverage, Blend b
 
 template <typename Coverage>
 void Image::Shade(float minX, float minY, float maxX, float maxY, Coverage coverage, Rgba colour, Blend blend) {
-  const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
-  const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)) + 1);
-  const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)) + 1);
+  // NaN or far-off bounds must not reach the float-to-int casts (undefined beyond int's range).
+  if (!(minX <= maxX && minY <= maxY)) return;
+  const auto clampX = [this](float v) { return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(width_))); };
+  const auto clampY = [this](float v) { return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(height_))); };
+  const int x0 = std::max(0, clampX(std::floor(minX)) - 1);
+  const int y0 = std::max(0, clampY(std::floor(minY)) - 1);
+  const int x1 = std::min(width_ - 1, clampX(std::ceil(maxX)) + 1);
+  const int y1 = std::min(height_ - 1, clampY(std::ceil(maxY)) + 1);
   for (int y = y0; y <= y1; ++y) {
     std::uint8_t* row = &pixels_[static_cast<std::size_t>(y) * width_ * 4];
     for (int x = x0; x <= x1; ++x) {
@@ -149,15 +208,17 @@ void Image::Shade(float minX, float minY, float maxX, float maxY, Coverage cover
 }
 
 void Image::FillCircle(Point centre, float radius, Rgba colour, Blend blend) {
-  Shade(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
-        [&](Point p) { return EdgeCoverage(Length(p.x - centre.x, p.y - centre.y) - radius); }, colour, blend);
+  Shade(
+      centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
+      [&](Point p) { return EdgeCoverage(Length(p.x - centre.x, p.y - centre.y) - radius); }, colour, blend);
 }
 
 void Image::StrokeCircle(Point centre, float radius, float width, Rgba colour, Blend blend) {
   const float reach = radius + width * 0.5f;
-  Shade(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
-        [&](Point p) { return EdgeCoverage(std::abs(Length(p.x - centre.x, p.y - centre.y) - radius) - width * 0.5f); },
-        colour, blend);
+  Shade(
+      centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
+      [&](Point p) { return EdgeCoverage(std::abs(Length(p.x - centre.x, p.y - centre.y) - radius) - width * 0.5f); },
+      colour, blend);
 }
 
 void Image::StrokeArc(Point centre, float radius, float from, float to, float width, Rgba colour, Blend blend) {
@@ -170,21 +231,21 @@ void Image::StrokeArc(Point centre, float radius, float from, float to, float wi
   const Point start{centre.x + std::cos(from) * radius, centre.y + std::sin(from) * radius};
   const Point end{centre.x + std::cos(to) * radius, centre.y + std::sin(to) * radius};
   const float reach = radius + width * 0.5f;
-  Shade(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
-        [&](Point p) {
-          const float dx = p.x - centre.x;
-          const float dy = p.y - centre.y;
-          const float band = std::abs(Length(dx, dy) - radius);
-          // Round ends stay inside the ring's band, so anything off the band is uncovered.
-          if (band - width * 0.5f >= 0.5f) return 0.0f;
-          float angle = std::fmod(std::atan2(dy, dx) - from, kTwoPi);
-          if (angle < 0) angle += kTwoPi;
-          const float distance = angle <= sweep ? band
-                                                : std::min(Length(p.x - start.x, p.y - start.y),
-                                                           Length(p.x - end.x, p.y - end.y));
-          return EdgeCoverage(distance - width * 0.5f);
-        },
-        colour, blend);
+  Shade(
+      centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
+      [&](Point p) {
+        const float dx = p.x - centre.x;
+        const float dy = p.y - centre.y;
+        const float band = std::abs(Length(dx, dy) - radius);
+        // Round ends stay inside the ring's band, so anything off the band is uncovered.
+        if (band - width * 0.5f >= 0.5f) return 0.0f;
+        float angle = std::fmod(std::atan2(dy, dx) - from, kTwoPi);
+        if (angle < 0) angle += kTwoPi;
+        const float distance =
+            angle <= sweep ? band : std::min(Length(p.x - start.x, p.y - start.y), Length(p.x - end.x, p.y - end.y));
+        return EdgeCoverage(distance - width * 0.5f);
+      },
+      colour, blend);
 }
 
 void Image::FillPolygon(std::span<const Point> points, Rgba colour, Blend blend) {
@@ -196,7 +257,9 @@ void Image::FillPolygon(std::span<const Point> points, Rgba colour, Blend blend)
     minY = std::min(minY, p.y);
     maxY = std::max(maxY, p.y);
   }
-  Shade(minX, minY, maxX, maxY, [&](Point p) { return EdgeCoverage(PolygonDistance(p, points)); }, colour, blend);
+  const std::vector<Edge> edges = EdgesOf(points);
+  Shade(
+      minX, minY, maxX, maxY, [&](Point p) { return EdgeCoverage(PolygonDistance(p, edges)); }, colour, blend);
 }
 
 void Image::StrokePolygon(std::span<const Point> points, float width, Rgba colour, Blend blend) {
@@ -209,39 +272,44 @@ void Image::StrokePolygon(std::span<const Point> points, float width, Rgba colou
     minY = std::min(minY, p.y);
     maxY = std::max(maxY, p.y);
   }
-  Shade(minX - half, minY - half, maxX + half, maxY + half,
-        [&](Point p) { return EdgeCoverage(OutlineDistance(p, points) - half); }, colour, blend);
+  const std::vector<Edge> edges = EdgesOf(points);
+  Shade(
+      minX - half, minY - half, maxX + half, maxY + half,
+      [&](Point p) { return EdgeCoverage(OutlineDistance(p, edges) - half); }, colour, blend);
 }
 
 void Image::DrawLine(Point from, Point to, float width, Rgba colour, Blend blend) {
   const float half = width * 0.5f;
-  Shade(std::min(from.x, to.x) - half, std::min(from.y, to.y) - half, std::max(from.x, to.x) + half,
-        std::max(from.y, to.y) + half, [&](Point p) { return EdgeCoverage(SegmentDistance(p, from, to) - half); },
-        colour, blend);
+  Shade(
+      std::min(from.x, to.x) - half, std::min(from.y, to.y) - half, std::max(from.x, to.x) + half,
+      std::max(from.y, to.y) + half, [&](Point p) { return EdgeCoverage(SegmentDistance(p, from, to) - half); }, colour,
+      blend);
 }
 
 void Image::FillRoundRect(Point min, Point max, float radius, Rgba colour, Blend blend) {
   if (max.x <= min.x || max.y <= min.y) return;
-  Shade(min.x, min.y, max.x, max.y, [&](Point p) { return EdgeCoverage(RoundRectDistance(p, min, max, radius)); },
-        colour, blend);
+  Shade(
+      min.x, min.y, max.x, max.y, [&](Point p) { return EdgeCoverage(RoundRectDistance(p, min, max, radius)); }, colour,
+      blend);
 }
 
 void Image::StrokeRoundRect(Point min, Point max, float radius, float width, Rgba colour, Blend blend) {
   if (max.x <= min.x || max.y <= min.y) return;
   const float half = width * 0.5f;
-  Shade(min.x - half, min.y - half, max.x + half, max.y + half,
-        [&](Point p) { return EdgeCoverage(std::abs(RoundRectDistance(p, min, max, radius)) - half); }, colour,
-        blend);
+  Shade(
+      min.x - half, min.y - half, max.x + half, max.y + half,
+      [&](Point p) { return EdgeCoverage(std::abs(RoundRectDistance(p, min, max, radius)) - half); }, colour, blend);
 }
 
 void Image::RadialGlow(Point centre, float radius, Rgba colour, Blend blend) {
   if (radius <= 0) return;
-  Shade(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
-        [&](Point p) {
-          const float t = std::min(1.0f, Length(p.x - centre.x, p.y - centre.y) / radius);
-          return (1.0f - t) * (1.0f - t);
-        },
-        colour, blend);
+  Shade(
+      centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
+      [&](Point p) {
+        const float t = std::min(1.0f, Length(p.x - centre.x, p.y - centre.y) / radius);
+        return (1.0f - t) * (1.0f - t);
+      },
+      colour, blend);
 }
 
 void Image::Blit(const Image& source, int x, int y, Blend blend) {
@@ -265,19 +333,20 @@ void Image::AddGlow(float radius, float strength) {
     halo[i * 4 + 3] = a;
   }
   // Three box passes each way approximate a Gaussian closely enough for a halo.
-  std::vector<float> scratch;
+  std::vector<float> line, source, sums;
   for (int pass = 0; pass < 3; ++pass) {
-    for (int y = 0; y < height_; ++y) BoxBlurLine(&halo[static_cast<std::size_t>(y) * width_ * 4], width_, 4, box, scratch);
-    for (int x = 0; x < width_; ++x) {
-      BoxBlurLine(&halo[static_cast<std::size_t>(x) * 4], height_, static_cast<std::size_t>(width_) * 4, box, scratch);
-    }
+    BlurRows(halo, width_, height_, box, line);
+    BlurColumns(halo, width_, height_, box, source, sums);
   }
   for (std::size_t i = 0; i < count; ++i) {
     std::uint8_t* pixel = &pixels_[i * 4];
-    const float sa = static_cast<float>(pixel[3]) / 255.0f;
+    // Opaque pixels hide the halo; where the halo is under half a step of alpha it would
+    // round away.
+    if (pixel[3] == 255) continue;
     const float ha = std::min(1.0f, halo[i * 4 + 3] * strength);
+    if (ha < 0.5f / 255.0f) continue;
+    const float sa = static_cast<float>(pixel[3]) / 255.0f;
     const float outA = sa + ha * (1.0f - sa);
-    if (outA <= 0) continue;
     for (int c = 0; c < 3; ++c) {
       const float haloColour = std::min(ha, halo[i * 4 + c] * strength);
       const float premultiplied = static_cast<float>(pixel[c]) / 255.0f * sa + haloColour * (1.0f - sa);

@@ -11,8 +11,8 @@ namespace engine {
 
 // A CPU-side RGBA8888 picture with straight alpha, plus the anti-aliased drawing the
 // procedural art needs. Pixel (x, y) covers [x, x+1) × [y, y+1); y grows downwards.
-// Pixels are stored row by row, four bytes each in the order R, G, B, A, so the data can be
-// uploaded as an SDL_PIXELFORMAT_ABGR8888 texture on little-endian machines.
+// Pixels are stored row by row, four bytes each in the order R, G, B, A: upload them as an
+// SDL_PIXELFORMAT_RGBA32 texture (that byte order on any machine) with pitch Pitch().
 class Image {
  public:
   struct Point {
@@ -42,8 +42,7 @@ class Image {
   void FillCircle(Point centre, float radius, Rgba colour, Blend blend = Blend::Over);
   void StrokeCircle(Point centre, float radius, float width, Rgba colour, Blend blend = Blend::Over);
   // An arc of the circle from angle `from` to `to` (radians, clockwise on screen), round ends.
-  void StrokeArc(Point centre, float radius, float from, float to, float width, Rgba colour,
-                 Blend blend = Blend::Over);
+  void StrokeArc(Point centre, float radius, float from, float to, float width, Rgba colour, Blend blend = Blend::Over);
   // Any simple or self-intersecting polygon (even-odd rule); fewer than 3 points draw nothing.
   void FillPolygon(std::span<const Point> points, Rgba colour, Blend blend = Blend::Over);
   // The closed outline of the polygon.
@@ -51,8 +50,7 @@ class Image {
   // A segment with round caps.
   void DrawLine(Point from, Point to, float width, Rgba colour, Blend blend = Blend::Over);
   void FillRoundRect(Point min, Point max, float radius, Rgba colour, Blend blend = Blend::Over);
-  void StrokeRoundRect(Point min, Point max, float radius, float width, Rgba colour,
-                       Blend blend = Blend::Over);
+  void StrokeRoundRect(Point min, Point max, float radius, float width, Rgba colour, Blend blend = Blend::Over);
   // A soft disc whose alpha falls smoothly from the colour's alpha at the centre to 0 at radius.
   void RadialGlow(Point centre, float radius, Rgba colour, Blend blend = Blend::Add);
   // Composites `source` with its top-left corner at (x, y); parts outside are clipped.

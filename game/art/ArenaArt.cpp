@@ -13,10 +13,14 @@ using namespace palette;
 // Horizontal neon tube; drawn past both ends so the ends match when tiled.
 void Tube(Image& image, float length, float thickness) {
   const float mid = thickness * 0.5f;
-  image.FillRoundRect({-thickness, mid - thickness * 0.42f}, {length + thickness, mid + thickness * 0.42f}, 0,
-                      Alpha(kBlue, 0.25f));
-  image.FillRoundRect({-thickness, mid - thickness * 0.2f}, {length + thickness, mid + thickness * 0.2f}, 0, kCyan);
-  image.FillRoundRect({-thickness, mid - thickness * 0.07f}, {length + thickness, mid + thickness * 0.07f}, 0,
+  // Bands of rising brightness towards the core stand in for a glow across the tube.
+  const float bands[][2] = {{0.48f, 0.08f}, {0.4f, 0.12f}, {0.32f, 0.2f}, {0.25f, 0.35f}};
+  for (const auto& [half, alpha] : bands) {
+    image.FillRoundRect({-thickness, mid - thickness * half}, {length + thickness, mid + thickness * half}, 0,
+                        Alpha(kCyan, alpha));
+  }
+  image.FillRoundRect({-thickness, mid - thickness * 0.16f}, {length + thickness, mid + thickness * 0.16f}, 0, kCyan);
+  image.FillRoundRect({-thickness, mid - thickness * 0.06f}, {length + thickness, mid + thickness * 0.06f}, 0,
                       Light(kCyan, 0.85f));
   // Studs every quarter keep long walls from looking flat; they divide the length evenly.
   for (int i = 0; i < 4; ++i) {
@@ -45,9 +49,21 @@ Image DrawWallVertical(int length, int thickness) {
 Image DrawWallCorner(int size) {
   Image image(size, size);
   const Frame f(image);
-  image.FillRoundRect(f.At(-0.9f, -0.9f), f.At(0.9f, 0.9f), f.Len(0.3f), Dark(kBlue, 0.3f));
+  image.FillRoundRect(f.At(-0.9f, -0.9f), f.At(0.9f, 0.9f), f.Len(0.3f), Dark(kBlue, 0.7f));
   image.StrokeRoundRect(f.At(-0.8f, -0.8f), f.At(0.8f, 0.8f), f.Len(0.25f), f.Len(0.2f), kCyan);
   image.FillCircle(f.At(0, 0), f.Len(0.3f), Light(kCyan, 0.8f));
+  return image;
+}
+
+Image DrawPillar(int length, int thickness) {
+  Image image(thickness, length);
+  const float w = static_cast<float>(thickness);
+  const float h = static_cast<float>(length);
+  image.FillRoundRect({w * 0.18f, w * 0.3f}, {w * 0.82f, h + w}, w * 0.1f, Alpha(Dark(kMagenta, 0.55f), 0.9f));
+  image.StrokeRoundRect({w * 0.18f, w * 0.3f}, {w * 0.82f, h + w}, w * 0.1f, w * 0.06f, kMagenta);
+  image.FillRoundRect({w * 0.08f, w * 0.12f}, {w * 0.92f, w * 0.42f}, w * 0.08f, kMagenta);
+  image.FillRoundRect({w * 0.14f, w * 0.2f}, {w * 0.86f, w * 0.3f}, w * 0.04f, Light(kMagenta, 0.7f));
+  image.AddGlow(w * 0.08f, 1.0f);
   return image;
 }
 

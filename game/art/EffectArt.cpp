@@ -28,8 +28,8 @@ Image DrawExplosion(int size, int frame) {
   Image image(size, size);
   const Frame f(image);
   // Shock ring expands and thins.
-  image.StrokeCircle(f.At(0, 0), f.Len(0.2f + 0.65f * t), f.Len(0.1f * fade + 0.015f), Alpha(Light(kYellow, 0.3f), fade),
-                     Image::Blend::Add);
+  const Rgba ring = Alpha(Mix(Light(kYellow, 0.3f), kOrange, t), fade);
+  image.StrokeCircle(f.At(0, 0), f.Len(0.2f + 0.65f * t), f.Len(0.1f * fade + 0.015f), ring, Image::Blend::Add);
   // Fireball swells early, then burns down from white-hot yellow to deep red.
   const float core = 0.55f * std::sin(std::min(1.0f, t * 1.6f) * kPi * 0.5f + 0.2f) * (1.0f - 0.6f * t);
   const Rgba outer = Mix(kOrange, Rgba{200, 20, 60, 255}, t);
@@ -48,6 +48,35 @@ Image DrawExplosion(int size, int frame) {
                    f.Len(0.05f * fade + 0.015f), Alpha(Light(kYellow, 0.4f), fade), Image::Blend::Add);
   }
   image.AddGlow(f.Len(0.15f), 1.0f);
+  return image;
+}
+
+Image DrawLightning(int size, int frame) {
+  frame = std::clamp(frame, 0, kLightningFrames - 1);
+  const float t = (static_cast<float>(frame) + 0.5f) / kLightningFrames;
+  const float fade = 1.0f - 0.85f * t;
+  Image image(size, size);
+  const Frame f(image);
+  image.RadialGlow(f.At(0, 0), f.Len(0.5f + 0.4f * t), Alpha(kBlue, fade), Image::Blend::Over);
+  image.StrokeCircle(f.At(0, 0), f.Len(0.15f + 0.7f * t), f.Len(0.05f * fade + 0.01f), Alpha(kIce, fade),
+                     Image::Blend::Add);
+  // Jagged bolts forking out from the strike point; a new fork pattern every other frame.
+  const int pattern = frame / 2;
+  for (int bolt = 0; bolt < 5; ++bolt) {
+    float a = 2.0f * kPi * (static_cast<float>(bolt) + shapes::Jitter(40 + pattern, bolt)) / 5.0f;
+    engine::Image::Point from = f.At(0, 0);
+    float r = 0;
+    for (int step = 0; step < 5; ++step) {
+      r += 0.16f;
+      a += 0.6f * (shapes::Jitter(50 + pattern, bolt * 10 + step) - 0.5f);
+      const engine::Image::Point to = f.At(std::cos(a) * r, std::sin(a) * r);
+      image.DrawLine(from, to, f.Len(0.05f * fade), Alpha(kBlue, fade));
+      image.DrawLine(from, to, f.Len(0.02f * fade + 0.005f), Alpha(kWhite, fade), Image::Blend::Add);
+      from = to;
+    }
+  }
+  image.FillCircle(f.At(0, 0), f.Len(0.14f * fade), Alpha(kWhite, fade));
+  image.AddGlow(f.Len(0.12f), 1.1f);
   return image;
 }
 
@@ -70,22 +99,28 @@ Image DrawPortal(int size) {
   return image;
 }
 
-Image DrawForceShield(int size) {
+Image DrawForceShield(int size, int frame) {
+  frame = ((frame % kShieldFrames) + kShieldFrames) % kShieldFrames;
+  const float phase = static_cast<float>(frame) / kShieldFrames;  // 0..1 round the loop
+  const float pulse = 0.5f + 0.5f * std::cos(2.0f * kPi * phase);
   Image image(size, size);
   const Frame f(image);
-  image.FillCircle(f.At(0, 0), f.Len(0.85f), Alpha(kCyan, 0.12f));
+  image.FillCircle(f.At(0, 0), f.Len(0.85f), Alpha(kCyan, 0.08f + 0.08f * pulse));
   // A faint hexagon lattice on the bubble.
   for (int row = -3; row <= 3; ++row) {
     for (int col = -3; col <= 3; ++col) {
       const float x = 0.3f * static_cast<float>(col) + (row % 2 == 0 ? 0.0f : 0.15f);
       const float y = 0.26f * static_cast<float>(row);
       if (x * x + y * y > 0.6f) continue;
-      image.StrokePolygon(shapes::Regular(f, x, y, 0.15f, 6, kPi / 6), f.Len(0.015f), Alpha(kCyan, 0.35f));
+      image.StrokePolygon(shapes::Regular(f, x, y, 0.15f, 6, kPi / 6), f.Len(0.015f),
+                          Alpha(kCyan, 0.25f + 0.2f * pulse));
     }
   }
-  image.StrokeCircle(f.At(0, 0), f.Len(0.85f), f.Len(0.07f), kCyan);
+  image.StrokeCircle(f.At(0, 0), f.Len(0.85f), f.Len(0.06f + 0.02f * pulse), kCyan);
   image.StrokeCircle(f.At(0, 0), f.Len(0.85f), f.Len(0.025f), Light(kCyan, 0.8f));
-  image.StrokeArc(f.At(0, 0), f.Len(0.72f), kPi * 1.1f, kPi * 1.45f, f.Len(0.05f), Alpha(kWhite, 0.7f));
+  // A highlight sweeping once round the bubble per loop.
+  const float from = 2.0f * kPi * phase;
+  image.StrokeArc(f.At(0, 0), f.Len(0.72f), from, from + 0.9f, f.Len(0.05f), Alpha(kWhite, 0.7f));
   image.AddGlow(f.Len(0.1f), 1.0f);
   return image;
 }

@@ -12,10 +12,16 @@ inline constexpr float kExplosionFrameSeconds = 0.06f;
 
 // Frame `frame` (clamped to the animation) of the explosion, `size` × `size`.
 engine::Image DrawExplosion(int size, int frame);
+// The lightning strike of the lightning bomb, an animation like the explosion.
+inline constexpr int kLightningFrames = 6;
+engine::Image DrawLightning(int size, int frame);
 // The horde portal: swirling rings round a bright core. Rotating it animates the swirl.
 engine::Image DrawPortal(int size);
-// The force-field bubble round the ship.
-engine::Image DrawForceShield(int size);
+// The force-field bubble round the ship, a pulsing loop of kShieldFrames frames of
+// kShieldFrameSeconds each. The force shield's running time is derived from this length.
+inline constexpr int kShieldFrames = 6;
+inline constexpr float kShieldFrameSeconds = 0.25f;
+engine::Image DrawForceShield(int size, int frame);
 // The life shield: a ring of hearts' colour that breaks on the next hit.
 engine::Image DrawLifeShield(int size);
 // The red glow flashing on the ship during a dynamite countdown.

@@ -43,7 +43,11 @@ Song Menu() {
   s.chords = {0, 5, 2, 6};
   s.bass = "0-------4---0-2-";
   s.arp = "0.2.4.7.4.2.0.2.";
-  s.lead = "................" "7---6-4-----2-4-" "................" "4---5-4-2---0---";
+  s.lead =
+      "................"
+      "7---6-4-----2-4-"
+      "................"
+      "4---5-4-2---0---";
   s.kick = "x.......x.......";
   s.snare = "....o.......o...";
   s.hat = "..o...o...o...o.";
@@ -62,7 +66,11 @@ Song Classic() {
   s.chords = {0, 5, 3, 6};
   s.bass = "0.0.0.0.0.0.7.0.";
   s.arp = "0.4.7.4.0.4.7.4.";
-  s.lead = "7-----6-7---9---" "b-----9-7---4---" "5-----4-5---7---" "6---4---2---4---";
+  s.lead =
+      "7-----6-7---9---"
+      "b-----9-7---4---"
+      "5-----4-5---7---"
+      "6---4---2---4---";
   s.kick = "x...x...x...x...";
   s.snare = "....x.......x...";
   s.hat = "o.x.o.x.o.x.o.xo";
@@ -81,7 +89,11 @@ Song Extreme() {
   s.chords = {0, 1, 0, 5};
   s.bass = "0000700000007070";
   s.arp = "7.4.7.4.8.4.7.4.";
-  s.lead = "7-------8---7---" "b---a---8---7---" "7-------8---a---" "b-c-b-a-8---7---";
+  s.lead =
+      "7-------8---7---"
+      "b---a---8---7---"
+      "7-------8---a---"
+      "b-c-b-a-8---7---";
   s.kick = "x..x..x.x..x..x.";
   s.snare = "....x.......x..x";
   s.hat = "xoxoxoxoxoxoxoxo";
@@ -100,7 +112,11 @@ Song Boss() {
   s.chords = {0, 0, 5, 4};
   s.bass = "0--.0--.0-.0--..";
   s.arp = "";
-  s.lead = "7-6-7-4-------.." "7-6-7-8-------.." "a-9-8-7-5-----.." "6-5-4-6-7-------";
+  s.lead =
+      "7-6-7-4-------.."
+      "7-6-7-8-------.."
+      "a-9-8-7-5-----.."
+      "6-5-4-6-7-------";
   s.kick = "x.....x.x.....x.";
   s.snare = "....x.......x...";
   s.hat = "o.o.o.o.o.o.o.o.";
@@ -119,7 +135,11 @@ Song Horde() {
   s.chords = {0, 3, 5, 4};
   s.bass = "0...4...0...4.4.";
   s.arp = "0.2.4.2.0.2.4.2.";
-  s.lead = "0---2---4-----4-" "3---2---0-------" "5---4---2-----4-" "6-------4---2---";
+  s.lead =
+      "0---2---4-----4-"
+      "3---2---0-------"
+      "5---4---2-----4-"
+      "6-------4---2---";
   s.kick = "x.......x.......";
   s.snare = "..x...x...x.xxx.";
   s.hat = "x...x...x...x...";
@@ -138,7 +158,11 @@ Song Online() {
   s.chords = {0, 4, 5, 3};
   s.bass = "0..0..0.0..0..7.";
   s.arp = "0.2.4.7.9.7.4.2.";
-  s.lead = "4---5---7-------" "6---4---2-------" "2---4---5---7---" "6-----5-4-------";
+  s.lead =
+      "4---5---7-------"
+      "6---4---2-------"
+      "2---4---5---7---"
+      "6-----5-4-------";
   s.kick = "x...x...x...x...";
   s.snare = "....x.......x...";
   s.hat = "..x...x...x...x.";
@@ -157,7 +181,11 @@ Song MiniGame() {
   s.chords = {0, 3, 4, 0};
   s.bass = "0.4.0.4.0.4.0.4.";
   s.arp = "";
-  s.lead = "4.4.5.7.7.5.4.2." "0.0.2.4.4-2-2---" "4.4.5.7.7.5.4.2." "0.0.2.4.2-0-0---";
+  s.lead =
+      "4.4.5.7.7.5.4.2."
+      "0.0.2.4.4-2-2---"
+      "4.4.5.7.7.5.4.2."
+      "0.0.2.4.2-0-0---";
   s.kick = "x...x...x...x...";
   s.snare = "";
   s.hat = "..x...x...x...x.";
@@ -198,54 +226,48 @@ float Pitch(const Song& song, int degree, int octave) {
   return static_cast<float>(song.root + 12 * (octave + octaves) + song.scale[static_cast<std::size_t>(degree % 7)]);
 }
 
-class Sequencer {
- public:
-  Sequencer(const Song& song, MixBuffer& bus)
-      : song_(song), bus_(bus), stepSeconds_(60.0f / song.bpm / 4.0f) {}
+float StepSeconds(const Song& song) { return 60.0f / song.bpm / 4.0f; }
 
-  std::int64_t FrameOf(int step) const {
-    return std::llround(static_cast<double>(step) * stepSeconds_ * engine::PcmClip::kSampleRate);
-  }
+std::int64_t FrameOf(const Song& song, int step) {
+  return std::llround(static_cast<double>(step) * StepSeconds(song) * engine::PcmClip::kSampleRate);
+}
 
-  void Melodic(const std::string& pattern, const Instrument& voice, int octave, bool perBar) {
-    const std::vector<PatternNote> notes = Parse(pattern);
-    const int passes = perBar ? song_.bars : 1;
-    for (int bar = 0; bar < passes; ++bar) {
-      const int chord = perBar ? song_.chords[static_cast<std::size_t>(bar) % song_.chords.size()] : 0;
-      for (const PatternNote& n : notes) {
-        const int step = bar * kStepsPerBar + n.step;
-        voices::Note(bus_, voice, FrameOf(step), static_cast<float>(n.length) * stepSeconds_ * 0.9f,
-                     Pitch(song_, n.degree + chord, octave));
-      }
+void Melodic(const Song& song, MixBuffer& bus, const std::string& pattern, const Instrument& voice, int octave,
+             bool perBar) {
+  const std::vector<PatternNote> notes = Parse(pattern);
+  const int passes = perBar ? song.bars : 1;
+  for (int bar = 0; bar < passes; ++bar) {
+    const int chord = perBar ? song.chords[static_cast<std::size_t>(bar) % song.chords.size()] : 0;
+    for (const PatternNote& n : notes) {
+      const int step = bar * kStepsPerBar + n.step;
+      voices::Note(bus, voice, FrameOf(song, step), static_cast<float>(n.length) * StepSeconds(song) * 0.9f,
+                   Pitch(song, n.degree + chord, octave));
     }
   }
+}
 
-  void Pad() {
-    for (int bar = 0; bar < song_.bars; ++bar) {
-      const int chord = song_.chords[static_cast<std::size_t>(bar) % song_.chords.size()];
-      const float triad[] = {Pitch(song_, chord, 0), Pitch(song_, chord + 2, 0), Pitch(song_, chord + 4, 0)};
-      voices::Chord(bus_, song_.padVoice, FrameOf(bar * kStepsPerBar), kStepsPerBar * stepSeconds_ * 0.85f, triad);
+void Pad(const Song& song, MixBuffer& bus) {
+  for (int bar = 0; bar < song.bars; ++bar) {
+    const int chord = song.chords[static_cast<std::size_t>(bar) % song.chords.size()];
+    const float triad[] = {Pitch(song, chord, 0), Pitch(song, chord + 2, 0), Pitch(song, chord + 4, 0)};
+    voices::Chord(bus, song.padVoice, FrameOf(song, bar * kStepsPerBar), kStepsPerBar * StepSeconds(song) * 0.85f,
+                  triad);
+  }
+}
+
+// Calls hit(frame, gain, seed) for every hit of a one-bar drum pattern, in every bar.
+template <typename Hit>
+void Drums(const Song& song, const std::string& pattern, Hit hit) {
+  if (pattern.empty()) return;
+  for (int bar = 0; bar < song.bars; ++bar) {
+    for (int i = 0; i < kStepsPerBar; ++i) {
+      const char c = pattern[static_cast<std::size_t>(i) % pattern.size()];
+      if (c != 'x' && c != 'o') continue;
+      const int step = bar * kStepsPerBar + i;
+      hit(FrameOf(song, step), c == 'x' ? 1.0f : 0.5f, static_cast<std::uint32_t>(step + 1));
     }
   }
-
-  template <typename Hit>
-  void Drums(const std::string& pattern, Hit hit) {
-    if (pattern.empty()) return;
-    for (int bar = 0; bar < song_.bars; ++bar) {
-      for (int i = 0; i < kStepsPerBar; ++i) {
-        const char c = pattern[static_cast<std::size_t>(i) % pattern.size()];
-        if (c != 'x' && c != 'o') continue;
-        const int step = bar * kStepsPerBar + i;
-        hit(FrameOf(step), c == 'x' ? 1.0f : 0.5f, static_cast<std::uint32_t>(step + 1));
-      }
-    }
-  }
-
- private:
-  const Song& song_;
-  MixBuffer& bus_;
-  float stepSeconds_;
-};
+}
 
 }  // namespace
 
@@ -265,17 +287,17 @@ const Song& SongFor(std::string_view family) {
 float LoopSeconds(const Song& song) { return static_cast<float>(song.bars) * 4.0f * 60.0f / song.bpm; }
 
 void Render(const Song& song, MixBuffer& bus) {
-  Sequencer sequencer(song, bus);
-  if (song.pad) sequencer.Pad();
-  sequencer.Melodic(song.bass, song.bassVoice, -1, true);
-  sequencer.Melodic(song.arp, song.arpVoice, 1, true);
-  sequencer.Melodic(song.lead, song.leadVoice, 1, false);
-  sequencer.Drums(song.kick, [&](std::int64_t at, float gain, std::uint32_t) { voices::Kick(bus, at, 0.8f * gain); });
-  sequencer.Drums(song.snare, [&](std::int64_t at, float gain, std::uint32_t seed) { voices::Snare(bus, at, 0.35f * gain, seed); });
-  sequencer.Drums(song.hat, [&](std::int64_t at, float gain, std::uint32_t seed) {
+  if (song.pad) Pad(song, bus);
+  Melodic(song, bus, song.bass, song.bassVoice, -1, true);
+  Melodic(song, bus, song.arp, song.arpVoice, 1, true);
+  Melodic(song, bus, song.lead, song.leadVoice, 1, false);
+  Drums(song, song.kick, [&](std::int64_t at, float gain, std::uint32_t) { voices::Kick(bus, at, 0.8f * gain); });
+  Drums(song, song.snare,
+        [&](std::int64_t at, float gain, std::uint32_t seed) { voices::Snare(bus, at, 0.35f * gain, seed); });
+  Drums(song, song.hat, [&](std::int64_t at, float gain, std::uint32_t seed) {
     voices::HiHat(bus, at, 0.18f * gain, gain > 0.75f ? 0.09f : 0.04f, seed + 1000);
   });
-  sequencer.Drums(song.tom, [&](std::int64_t at, float gain, std::uint32_t) { voices::Tom(bus, at, 0.5f * gain, 110.0f); });
+  Drums(song, song.tom, [&](std::int64_t at, float gain, std::uint32_t) { voices::Tom(bus, at, 0.5f * gain, 110.0f); });
 }
 
 }  // namespace art::music

@@ -30,7 +30,8 @@ inline constexpr Rgba kIce{190, 240, 255, 255};
 // Linear mix of two colours, t = 0 gives a, 1 gives b; alpha mixes too.
 constexpr Rgba Mix(Rgba a, Rgba b, float t) {
   const auto lerp = [t](std::uint8_t x, std::uint8_t y) {
-    return static_cast<std::uint8_t>(std::clamp(static_cast<float>(x) + (static_cast<float>(y) - x) * t, 0.0f, 255.0f) + 0.5f);
+    return static_cast<std::uint8_t>(std::clamp(static_cast<float>(x) + (static_cast<float>(y) - x) * t, 0.0f, 255.0f) +
+                                     0.5f);
   };
   return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
 }
@@ -38,6 +39,8 @@ constexpr Rgba Mix(Rgba a, Rgba b, float t) {
 constexpr Rgba Light(Rgba c, float t) { return Mix(c, kWhite.WithAlpha(c.a), t); }
 // Towards black, alpha kept: the dim fill inside an outline.
 constexpr Rgba Dark(Rgba c, float t) { return Mix(c, Rgba{0, 0, 0, c.a}, t); }
-constexpr Rgba Alpha(Rgba c, float a) { return c.WithAlpha(static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f)); }
+constexpr Rgba Alpha(Rgba c, float a) {
+  return c.WithAlpha(static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f));
+}
 
 }  // namespace art::palette

@@ -26,12 +26,19 @@ void Badge(Image& image, const Frame& f, Rgba colour) {
 }
 
 void Flame(Image& image, const Frame& f, float x, float y, float s) {
-  const shapes::Points outer = shapes::Place(
-      f, {{0, -0.9f}, {0.35f, -0.3f}, {0.45f, 0.25f}, {0.25f, 0.6f}, {0, 0.7f}, {-0.25f, 0.6f}, {-0.45f, 0.25f},
-          {-0.2f, -0.1f}, {-0.2f, -0.4f}},
-      x, y, s);
-  const shapes::Points inner =
-      shapes::Place(f, {{0.02f, -0.3f}, {0.22f, 0.15f}, {0.15f, 0.5f}, {0, 0.58f}, {-0.15f, 0.5f}, {-0.22f, 0.2f}}, x, y, s);
+  const shapes::Points outer = shapes::Place(f,
+                                             {{0, -0.9f},
+                                              {0.35f, -0.3f},
+                                              {0.45f, 0.25f},
+                                              {0.25f, 0.6f},
+                                              {0, 0.7f},
+                                              {-0.25f, 0.6f},
+                                              {-0.45f, 0.25f},
+                                              {-0.2f, -0.1f},
+                                              {-0.2f, -0.4f}},
+                                             x, y, s);
+  const shapes::Points inner = shapes::Place(
+      f, {{0.02f, -0.3f}, {0.22f, 0.15f}, {0.15f, 0.5f}, {0, 0.58f}, {-0.15f, 0.5f}, {-0.22f, 0.2f}}, x, y, s);
   image.FillPolygon(outer, kOrange);
   image.FillPolygon(inner, kYellow);
 }
@@ -76,12 +83,14 @@ void Icon(Image& image, const Frame& f, std::string_view kind) {
     for (int i = 0; i < 3; ++i) {  // three cartridges
       const float x = -0.26f + 0.26f * static_cast<float>(i);
       image.FillRoundRect(f.At(x - 0.09f, -0.05f), f.At(x + 0.09f, 0.42f), f.Len(0.02f), kGold);
-      image.FillPolygon(shapes::Points{f.At(x - 0.09f, -0.05f), f.At(x, -0.4f), f.At(x + 0.09f, -0.05f)}, Light(kGold, 0.5f));
+      image.FillPolygon(shapes::Points{f.At(x - 0.09f, -0.05f), f.At(x, -0.4f), f.At(x + 0.09f, -0.05f)},
+                        Light(kGold, 0.5f));
       image.DrawLine(f.At(x - 0.09f, 0.3f), f.At(x + 0.09f, 0.3f), f.Len(0.04f), Dark(kGold, 0.4f));
     }
   } else if (kind == "Dina") {
     // A dynamite stick, tilted, with a burning fuse.
-    const shapes::Points stick = shapes::Place(f, {{-0.14f, -0.38f}, {0.14f, -0.38f}, {0.14f, 0.42f}, {-0.14f, 0.42f}}, 0, 0, 1);
+    const shapes::Points stick =
+        shapes::Place(f, {{-0.14f, -0.38f}, {0.14f, -0.38f}, {0.14f, 0.42f}, {-0.14f, 0.42f}}, 0, 0, 1);
     image.FillPolygon(stick, kRed);
     image.StrokePolygon(stick, f.Len(0.04f), Light(kRed, 0.5f));
     image.DrawLine(f.At(-0.14f, -0.15f), f.At(0.14f, -0.15f), f.Len(0.05f), Dark(kRed, 0.5f));
@@ -89,9 +98,16 @@ void Icon(Image& image, const Frame& f, std::string_view kind) {
     image.DrawLine(f.At(0, -0.38f), f.At(0.18f, -0.55f), f.Len(0.05f), kIce);
     image.FillPolygon(shapes::Star(f, 0.22f, -0.58f, 0.16f, 0.06f, 5), kYellow);
   } else if (kind == "shield") {
-    const shapes::Points crest = shapes::Place(
-        f, {{0, -0.5f}, {0.4f, -0.35f}, {0.36f, 0.1f}, {0.18f, 0.38f}, {0, 0.52f}, {-0.18f, 0.38f}, {-0.36f, 0.1f}, {-0.4f, -0.35f}},
-        0, 0, 1);
+    const shapes::Points crest = shapes::Place(f,
+                                               {{0, -0.5f},
+                                                {0.4f, -0.35f},
+                                                {0.36f, 0.1f},
+                                                {0.18f, 0.38f},
+                                                {0, 0.52f},
+                                                {-0.18f, 0.38f},
+                                                {-0.36f, 0.1f},
+                                                {-0.4f, -0.35f}},
+                                               0, 0, 1);
     image.FillPolygon(crest, Dark(kBlue, 0.3f));
     image.StrokePolygon(crest, f.Len(0.07f), kCyan);
     image.DrawLine(f.At(0, -0.36f), f.At(0, 0.38f), f.Len(0.05f), Light(kCyan, 0.6f));

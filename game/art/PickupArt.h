@@ -9,8 +9,8 @@
 namespace art {
 
 // The seven pickup tags other than "BombPickUp", then the three kinds of bomb.
-inline constexpr std::array<std::string_view, 10> kPickupKinds{
-    "FireSpeed", "FireBall", "Granada", "life", "ammo", "Dina", "shield", "bomb", "cluster", "raio"};
+inline constexpr std::array<std::string_view, 10> kPickupKinds{"FireSpeed", "FireBall", "Granada", "life",    "ammo",
+                                                               "Dina",      "shield",   "bomb",    "cluster", "raio"};
 
 // Throws std::invalid_argument for a kind not in kPickupKinds.
 engine::Image DrawPickup(int size, std::string_view kind);

@@ -44,13 +44,15 @@ Image DrawBullet(int width, int height, int level) {
       break;
     case 3: {  // a green plasma arrowhead with a tail
       image.DrawLine({cx, h * 0.45f}, {cx, h * 0.85f}, w * 0.14f, Alpha(kGreen, 0.6f));
-      const shapes::Points head{{cx, h * 0.15f}, {cx + w * 0.32f, h * 0.55f}, {cx, h * 0.45f}, {cx - w * 0.32f, h * 0.55f}};
+      const shapes::Points head{
+          {cx, h * 0.15f}, {cx + w * 0.32f, h * 0.55f}, {cx, h * 0.45f}, {cx - w * 0.32f, h * 0.55f}};
       image.FillPolygon(head, kGreen);
       image.StrokePolygon(head, w * 0.06f, Light(kGreen, 0.7f));
       break;
     }
     case 4: {  // a magenta diamond inside a ring
-      const shapes::Points diamond{{cx, h * 0.2f}, {cx + w * 0.28f, h * 0.45f}, {cx, h * 0.7f}, {cx - w * 0.28f, h * 0.45f}};
+      const shapes::Points diamond{
+          {cx, h * 0.2f}, {cx + w * 0.28f, h * 0.45f}, {cx, h * 0.7f}, {cx - w * 0.28f, h * 0.45f}};
       image.DrawLine({cx, h * 0.55f}, {cx, h * 0.9f}, w * 0.12f, Alpha(kMagenta, 0.5f));
       image.FillPolygon(diamond, kMagenta);
       image.FillCircle({cx, h * 0.45f}, w * 0.1f, kWhite);

@@ -26,15 +26,50 @@ const std::array<SkinLook, kShipSkinCount>& Skins() {
       {kCyan, kWhite, {{0, -0.85f}, {0.6f, 0.7f}, {0, 0.38f}, {-0.6f, 0.7f}}},
       {kMagenta, kPink, {{0, -0.9f}, {0.32f, 0.55f}, {0.5f, 0.75f}, {0, 0.5f}, {-0.5f, 0.75f}, {-0.32f, 0.55f}}},
       {kLime, kYellow, {{0, -0.85f}, {0.7f, 0.65f}, {0.25f, 0.55f}, {0, 0.7f}, {-0.25f, 0.55f}, {-0.7f, 0.65f}}},
-      {kGold, kOrange, {{0, -0.88f}, {0.35f, -0.1f}, {0.62f, 0.8f}, {0.18f, 0.35f}, {0, 0.45f},
-                        {-0.18f, 0.35f}, {-0.62f, 0.8f}, {-0.35f, -0.1f}}},
-      {kRed, kOrange, {{0, -0.85f}, {0.2f, -0.3f}, {0.65f, 0.2f}, {0.6f, 0.72f}, {0.15f, 0.45f},
-                       {-0.15f, 0.45f}, {-0.6f, 0.72f}, {-0.65f, 0.2f}, {-0.2f, -0.3f}}},
+      {kGold,
+       kOrange,
+       {{0, -0.88f},
+        {0.35f, -0.1f},
+        {0.62f, 0.8f},
+        {0.18f, 0.35f},
+        {0, 0.45f},
+        {-0.18f, 0.35f},
+        {-0.62f, 0.8f},
+        {-0.35f, -0.1f}}},
+      {kRed,
+       kOrange,
+       {{0, -0.85f},
+        {0.2f, -0.3f},
+        {0.65f, 0.2f},
+        {0.6f, 0.72f},
+        {0.15f, 0.45f},
+        {-0.15f, 0.45f},
+        {-0.6f, 0.72f},
+        {-0.65f, 0.2f},
+        {-0.2f, -0.3f}}},
       {kPurple, kCyan, {{0, -0.8f}, {0.72f, 0.5f}, {0.4f, 0.5f}, {0, 0.15f}, {-0.4f, 0.5f}, {-0.72f, 0.5f}}},
-      {kIce, kBlue, {{0, -0.9f}, {0.22f, -0.35f}, {0.5f, -0.2f}, {0.3f, 0.25f}, {0.45f, 0.75f}, {0, 0.5f},
-                     {-0.45f, 0.75f}, {-0.3f, 0.25f}, {-0.5f, -0.2f}, {-0.22f, -0.35f}}},
-      {kOrange, kYellow, {{0, -0.88f}, {0.5f, 0.3f}, {0.3f, 0.25f}, {0.42f, 0.78f}, {0, 0.5f},
-                          {-0.42f, 0.78f}, {-0.3f, 0.25f}, {-0.5f, 0.3f}}},
+      {kIce,
+       kBlue,
+       {{0, -0.9f},
+        {0.22f, -0.35f},
+        {0.5f, -0.2f},
+        {0.3f, 0.25f},
+        {0.45f, 0.75f},
+        {0, 0.5f},
+        {-0.45f, 0.75f},
+        {-0.3f, 0.25f},
+        {-0.5f, -0.2f},
+        {-0.22f, -0.35f}}},
+      {kOrange,
+       kYellow,
+       {{0, -0.88f},
+        {0.5f, 0.3f},
+        {0.3f, 0.25f},
+        {0.42f, 0.78f},
+        {0, 0.5f},
+        {-0.42f, 0.78f},
+        {-0.3f, 0.25f},
+        {-0.5f, 0.3f}}},
   }};
   return skins;
 }
@@ -69,6 +104,8 @@ Image DrawShip(int size, int skin) {
   // Engine flame under the tail first, so the hull sits on top of it.
   image.RadialGlow(f.At(0, 0.62f), f.Len(0.3f), Alpha(look.accent, 0.9f));
   image.FillPolygon(hull, Dark(look.hull, 0.55f));
+  // Light pooled round the cockpit gives the flat hull some depth.
+  image.RadialGlow(f.At(0, -0.05f), f.Len(0.45f), Alpha(look.hull, 0.35f), engine::Image::Blend::Over);
   image.StrokePolygon(hull, f.Len(0.09f), look.hull);
   image.StrokePolygon(hull, f.Len(0.03f), Light(look.hull, 0.75f));
   // Spine and cockpit.
@@ -85,16 +122,14 @@ Image DrawTrail(int length, int thickness, int trail) {
   const float mid = static_cast<float>(thickness) * 0.5f;
   const float len = static_cast<float>(length);
   if (look.dots == 0) {
-    // A ribbon: drawn in short slices that narrow and fade towards the tail.
-    constexpr int kSlices = 24;
-    for (int i = 0; i < kSlices; ++i) {
-      const float t = static_cast<float>(i) / kSlices;
-      const float x0 = t * len;
-      const float x1 = (t + 1.0f / kSlices) * len;
+    // A ribbon, one pixel column at a time, narrowing and fading towards the tail. Columns
+    // meet edge to edge, so no seams show.
+    for (int x = 0; x < length; ++x) {
+      const float t = (static_cast<float>(x) + 0.5f) / len;
       const float half = mid * (1.0f - 0.7f * t) * 0.8f;
-      const Rgba colour = Alpha(Mix(look.head, look.tail, t), 1.0f - t);
-      image.FillRoundRect({x0, mid - half}, {x1 + 1.0f, mid + half}, 0, colour);
-      image.FillRoundRect({x0, mid - half * 0.35f}, {x1 + 1.0f, mid + half * 0.35f}, 0,
+      const float fx = static_cast<float>(x);
+      image.FillRoundRect({fx, mid - half}, {fx + 1.0f, mid + half}, 0, Alpha(Mix(look.head, look.tail, t), 1.0f - t));
+      image.FillRoundRect({fx, mid - half * 0.35f}, {fx + 1.0f, mid + half * 0.35f}, 0,
                           Alpha(Light(look.head, 0.7f), 1.0f - t));
     }
   } else {

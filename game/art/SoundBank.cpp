@@ -12,15 +12,11 @@
 namespace art {
 namespace {
 
-// Effects peak a little under full scale; music sits lower so effects stay on top of it.
-constexpr float kEffectPeak = 0.89f;
-constexpr float kMusicPeak = 0.7f;
-
 engine::PcmClip Synthesise(const SoundRecipe& recipe) {
   const auto frames = static_cast<std::size_t>(std::lround(recipe.seconds * engine::PcmClip::kSampleRate));
   engine::MixBuffer bus(recipe.channels, frames, recipe.looping);
   recipe.render(bus);
-  bus.Normalize(recipe.looping ? kMusicPeak : kEffectPeak);
+  bus.Normalize(recipe.peak);
   return bus.ToClip();
 }
 
@@ -32,7 +28,8 @@ SoundBank SoundBank::Build(unsigned threads) {
   std::vector<std::size_t> order(recipes.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&recipes](std::size_t a, std::size_t b) {
-    return recipes[a].seconds * static_cast<float>(recipes[a].channels) > recipes[b].seconds * static_cast<float>(recipes[b].channels);
+    return recipes[a].seconds * static_cast<float>(recipes[a].channels) >
+           recipes[b].seconds * static_cast<float>(recipes[b].channels);
   });
   std::vector<engine::PcmClip> clips = BuildInParallel<engine::PcmClip>(
       recipes.size(), threads, [&recipes](std::size_t i) { return Synthesise(recipes[i]); }, order);

@@ -12,8 +12,9 @@ namespace art {
 // Every sound of the game, synthesised once at start-up and looked up by name (see SoundRecipes).
 class SoundBank {
  public:
-  // Synthesises all sounds on up to `threads` threads; the samples do not depend on it.
-  static SoundBank Build(unsigned threads = 1);
+  // Synthesises all sounds on up to `threads` threads (0: one per hardware thread); the
+  // samples do not depend on the thread count.
+  static SoundBank Build(unsigned threads = 0);
   // The length a sound will have, known without synthesising it; throws std::out_of_range
   // for an unknown name.
   static float DeclaredLength(std::string_view name);

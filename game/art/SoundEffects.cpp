@@ -160,7 +160,9 @@ void Coin(MixBuffer& bus) {
   voices::Note(bus, chime, static_cast<std::int64_t>(0.07f * kRate), 0.14f, 88);
 }
 
-void Jump(MixBuffer& bus) { Sweep(bus, Wave::Square, 280.0f, 900.0f, Envelope::Percussive(0.004f, Seconds(bus) - 0.01f), 0.4f); }
+void Jump(MixBuffer& bus) {
+  Sweep(bus, Wave::Square, 280.0f, 900.0f, Envelope::Percussive(0.004f, Seconds(bus) - 0.01f), 0.4f);
+}
 
 void Click(MixBuffer& bus) {
   Sweep(bus, Wave::Sine, 2200.0f, 1400.0f, Envelope::Percussive(0.001f, Seconds(bus) - 0.005f), 0.5f);
@@ -187,6 +189,22 @@ void Victory(MixBuffer& bus) {
   Arpeggio(bus, brass, {67, 72, 76}, 0.12f);
   voices::Note(bus, brass, static_cast<std::int64_t>(0.36f * kRate), 0.5f, 79);
   voices::Note(bus, brass, static_cast<std::int64_t>(0.36f * kRate), 0.5f, 84);
+}
+
+void CountDown(MixBuffer& bus) {
+  voices::Note(bus, Plain(Wave::Square, 0.3f, 0.05f, 0.5f, 0.04f), 0, Seconds(bus) - 0.06f, 81);
+}
+
+void Score(MixBuffer& bus) {
+  const Instrument ding = Plain(Wave::Triangle, 0.4f, 0.12f, 0.2f, 0.08f);
+  voices::Note(bus, ding, 0, 0.05f, 84);
+  voices::Note(bus, ding, static_cast<std::int64_t>(0.05f * kRate), 0.08f, 91);
+}
+
+void Respawn(MixBuffer& bus) {
+  ShieldPickup(bus);
+  Instrument sparkle = Plain(Wave::Sine, 0.15f, 0.1f, 0.3f, 0.1f);
+  Arpeggio(bus, sparkle, {84, 88, 91, 96}, 0.1f);
 }
 
 }  // namespace art::sfx

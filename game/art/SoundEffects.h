@@ -24,5 +24,8 @@ void Click(engine::MixBuffer& bus);
 void Combo(engine::MixBuffer& bus);
 void GameOver(engine::MixBuffer& bus);
 void Victory(engine::MixBuffer& bus);
+void CountDown(engine::MixBuffer& bus);
+void Score(engine::MixBuffer& bus);
+void Respawn(engine::MixBuffer& bus);
 
 }  // namespace art::sfx

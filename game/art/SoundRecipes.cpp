@@ -14,30 +14,36 @@ constexpr std::string_view kMusicFamilies[] = {"menu", "classic", "extreme", "bo
 
 std::vector<SoundRecipe> MakeRecipes() {
   std::vector<SoundRecipe> r;
-  const auto effect = [&r](std::string name, float seconds, void (*render)(MixBuffer&)) {
-    r.push_back({std::move(name), seconds, 1, false, render});
+  const auto effect = [&r](std::string name, float seconds, float peak, void (*render)(MixBuffer&)) {
+    r.push_back({std::move(name), seconds, 1, false, peak, render});
   };
-  effect("shot", 0.12f, sfx::Shot);
-  effect("shot_fireball", 0.35f, sfx::FireBallShot);
-  effect("kill", 0.25f, sfx::Kill);
-  effect("hit", 0.08f, sfx::Hit);
-  effect("explosion", 0.9f, sfx::Explosion);
-  effect("explosion_big", 1.6f, sfx::BigExplosion);
-  effect("bleep", 0.25f, sfx::Bleep);
-  effect("alarm", 1.0f, sfx::Alarm);
-  effect("pickup", 0.3f, sfx::Pickup);
-  effect("pickup_life", 0.55f, sfx::LifePickup);
-  effect("pickup_shield", 0.5f, sfx::ShieldPickup);
-  effect("fire", 0.6f, sfx::FireBoost);
-  effect("coin", 0.35f, sfx::Coin);
-  effect("jump", 0.25f, sfx::Jump);
-  effect("click", 0.04f, sfx::Click);
-  effect("combo", 0.4f, sfx::Combo);
-  effect("game_over", 1.5f, sfx::GameOver);
-  effect("victory", 1.2f, sfx::Victory);
+  // Peaks set how loud each effect is beside the others: square-wave tones sound far
+  // louder than noise at the same peak, and the shot repeats all run long.
+  effect("shot", 0.12f, 0.45f, sfx::Shot);
+  effect("shot_fireball", 0.35f, 0.8f, sfx::FireBallShot);
+  effect("kill", 0.25f, 0.7f, sfx::Kill);
+  effect("hit", 0.08f, 0.5f, sfx::Hit);
+  effect("explosion", 0.9f, 0.89f, sfx::Explosion);
+  effect("explosion_big", 1.6f, 0.89f, sfx::BigExplosion);
+  effect("bleep", 0.25f, 0.45f, sfx::Bleep);
+  effect("alarm", 1.0f, 0.4f, sfx::Alarm);
+  effect("pickup", 0.3f, 0.7f, sfx::Pickup);
+  effect("pickup_life", 0.55f, 0.75f, sfx::LifePickup);
+  effect("pickup_shield", 0.5f, 0.75f, sfx::ShieldPickup);
+  effect("fire", 0.6f, 0.8f, sfx::FireBoost);
+  effect("coin", 0.35f, 0.5f, sfx::Coin);
+  effect("jump", 0.25f, 0.5f, sfx::Jump);
+  effect("click", 0.04f, 0.6f, sfx::Click);
+  effect("combo", 0.4f, 0.6f, sfx::Combo);
+  effect("game_over", 1.5f, 0.75f, sfx::GameOver);
+  effect("victory", 1.2f, 0.6f, sfx::Victory);
+  effect("countdown", 0.15f, 0.45f, sfx::CountDown);
+  effect("score", 0.3f, 0.55f, sfx::Score);
+  effect("respawn", 0.5f, 0.7f, sfx::Respawn);
+  // Music sits under the effects.
   for (std::string_view family : kMusicFamilies) {
     const Song& song = music::SongFor(family);
-    r.push_back({"music_" + std::string(family), music::LoopSeconds(song), 2, true,
+    r.push_back({"music_" + std::string(family), music::LoopSeconds(song), 2, true, 0.7f,
                  [&song](MixBuffer& bus) { music::Render(song, bus); }});
   }
   return r;

@@ -15,11 +15,13 @@ struct SoundRecipe {
   float seconds;
   int channels;
   bool looping;
+  float peak;  // the clip is scaled so its loudest sample reaches this (0..1 of full scale)
   std::function<void(engine::MixBuffer&)> render;
 };
 
 // Effects: shot, shot_fireball, kill, hit, explosion, explosion_big, bleep, alarm, pickup,
-// pickup_life, pickup_shield, fire, coin, jump, click, combo, game_over, victory.
+// pickup_life, pickup_shield, fire, coin, jump, click, combo, game_over, victory, countdown,
+// score, respawn.
 // Music loops: music_menu, music_classic, music_extreme, music_boss, music_horde,
 // music_online, music_minigame.
 const std::vector<SoundRecipe>& SoundRecipes();

@@ -25,13 +25,15 @@ struct VirusColour {
 };
 
 constexpr VirusColour kVirusColours[] = {
-    {"green", kGreen, 10}, {"red", kRed, 12},     {"blue", kBlue, 9},   {"yellow", kYellow, 11},
+    {"green", kGreen, 10},   {"red", kRed, 12},       {"blue", kBlue, 9}, {"yellow", kYellow, 11},
     {"purple", kPurple, 10}, {"orange", kOrange, 13}, {"cyan", kCyan, 8}, {"pink", kPink, 12},
 };
 
 std::vector<SpriteRecipe> MakeRecipes() {
   std::vector<SpriteRecipe> r;
-  const auto add = [&r](std::string name, std::function<Image()> draw) { r.push_back({std::move(name), std::move(draw)}); };
+  const auto add = [&r](std::string name, std::function<Image()> draw) {
+    r.push_back({std::move(name), std::move(draw)});
+  };
   std::uint32_t seed = 1;
   for (const VirusColour& v : kVirusColours) {
     add("virus_" + std::string(v.name), [v, seed] { return DrawVirus(96, v.colour, v.spikes, seed); });
@@ -41,16 +43,24 @@ std::vector<SpriteRecipe> MakeRecipes() {
   add("miniboss", [] { return DrawMiniBoss(160); });
   add("virus_protector", [] { return DrawProtector(48); });
   add("virus_portal", [] { return DrawPortalVirus(80); });
-  for (int skin = 0; skin < kShipSkinCount; ++skin) add("ship_skin_" + std::to_string(skin), [skin] { return DrawShip(96, skin); });
-  for (int trail = 0; trail < kTrailCount; ++trail) add("trail_" + std::to_string(trail), [trail] { return DrawTrail(128, 24, trail); });
-  for (int level = 0; level < kBulletLevels; ++level) add("bullet_" + std::to_string(level), [level] { return DrawBullet(32, 64, level); });
+  for (int skin = 0; skin < kShipSkinCount; ++skin)
+    add("ship_skin_" + std::to_string(skin), [skin] { return DrawShip(96, skin); });
+  for (int trail = 0; trail < kTrailCount; ++trail)
+    add("trail_" + std::to_string(trail), [trail] { return DrawTrail(128, 24, trail); });
+  for (int level = 0; level < kBulletLevels; ++level)
+    add("bullet_" + std::to_string(level), [level] { return DrawBullet(32, 64, level); });
   add("fireball", [] { return DrawFireBall(48); });
   add("grenade", [] { return DrawGrenade(40); });
   add("muzzle_flash", [] { return DrawMuzzleFlash(48); });
-  for (std::string_view kind : kPickupKinds) add("pickup_" + std::string(kind), [kind] { return DrawPickup(72, kind); });
-  for (int frame = 0; frame < kExplosionFrames; ++frame) add("explosion_" + std::to_string(frame), [frame] { return DrawExplosion(128, frame); });
+  for (std::string_view kind : kPickupKinds)
+    add("pickup_" + std::string(kind), [kind] { return DrawPickup(72, kind); });
+  for (int frame = 0; frame < kExplosionFrames; ++frame)
+    add("explosion_" + std::to_string(frame), [frame] { return DrawExplosion(128, frame); });
   add("portal", [] { return DrawPortal(256); });
-  add("shield", [] { return DrawForceShield(160); });
+  for (int frame = 0; frame < kLightningFrames; ++frame)
+    add("lightning_" + std::to_string(frame), [frame] { return DrawLightning(160, frame); });
+  for (int frame = 0; frame < kShieldFrames; ++frame)
+    add("shield_" + std::to_string(frame), [frame] { return DrawForceShield(160, frame); });
   add("life_shield", [] { return DrawLifeShield(128); });
   add("dynamite_glow", [] { return DrawDynamiteGlow(128); });
   add("fire", [] { return DrawFirePuff(64); });
@@ -60,6 +70,7 @@ std::vector<SpriteRecipe> MakeRecipes() {
   add("wall_v", [] { return DrawWallVertical(256, 24); });
   add("wall_corner", [] { return DrawWallCorner(32); });
   add("arena_floor", [] { return DrawArenaFloor(128); });
+  add("obstacle", [] { return DrawPillar(320, 64); });
   add("ui_panel", [] { return DrawPanel(256, 192); });
   add("ui_button", [] { return DrawButton(240, 72, false); });
   add("ui_button_pressed", [] { return DrawButton(240, 72, true); });

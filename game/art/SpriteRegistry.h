@@ -12,9 +12,9 @@ namespace art {
 // Every sprite of the game, drawn once at start-up and looked up by name (see SpriteRecipes).
 class SpriteRegistry {
  public:
-  // Draws all sprites, spreading the work over `threads` threads; the pictures do not
-  // depend on the thread count.
-  static SpriteRegistry Build(unsigned threads = 1);
+  // Draws all sprites, spreading the work over `threads` threads (0: one per hardware
+  // thread); the pictures do not depend on the thread count.
+  static SpriteRegistry Build(unsigned threads = 0);
 
   // Throws std::out_of_range naming the sprite when there is none of that name.
   const engine::Image& Get(std::string_view name) const;

@@ -142,9 +142,9 @@ Image DrawCoin(int size) {
   image.FillCircle(f.At(0, 0), f.Len(0.8f), kGold);
   image.StrokeCircle(f.At(0, 0), f.Len(0.8f), f.Len(0.08f), Light(kYellow, 0.4f));
   image.StrokeCircle(f.At(0, 0), f.Len(0.58f), f.Len(0.05f), Dark(kGold, 0.35f));
-  const shapes::Points z{f.At(-0.28f, -0.32f), f.At(0.28f, -0.32f), f.At(0.28f, -0.2f), f.At(-0.08f, 0.2f),
-                         f.At(0.28f, 0.2f), f.At(0.28f, 0.32f), f.At(-0.28f, 0.32f), f.At(-0.28f, 0.2f),
-                         f.At(0.08f, -0.2f), f.At(-0.28f, -0.2f)};
+  const shapes::Points z{f.At(-0.28f, -0.32f), f.At(0.28f, -0.32f), f.At(0.28f, -0.2f),  f.At(-0.08f, 0.2f),
+                         f.At(0.28f, 0.2f),    f.At(0.28f, 0.32f),  f.At(-0.28f, 0.32f), f.At(-0.28f, 0.2f),
+                         f.At(0.08f, -0.2f),   f.At(-0.28f, -0.2f)};
   image.FillPolygon(z, Dark(kGold, 0.45f));
   image.FillCircle(f.At(-0.35f, -0.4f), f.Len(0.1f), Alpha(kWhite, 0.8f));
   image.AddGlow(f.Len(0.12f), 0.8f);

@@ -20,25 +20,32 @@ struct VirusLook {
   Rgba colour;
   int spikes;
   std::uint32_t seed;
-  float body = 0.5f;       // body radius in units
-  float spikeReach = 0.3f; // how far spikes stand out beyond the body
-  float knob = 0.07f;      // radius of the ball at each spike tip
+  float body = 0.5f;        // body radius in units
+  float spikeReach = 0.3f;  // how far spikes stand out beyond the body
+  float knob = 0.07f;       // radius of the ball at each spike tip
+  bool nuclei = true;       // blobs inside the body; off where a face goes
 };
 
 void DrawSpikes(Image& image, const Frame& f, const VirusLook& look) {
   for (int i = 0; i < look.spikes; ++i) {
     const float a = 2.0f * kPi * (static_cast<float>(i) + 0.3f * shapes::Jitter(look.seed, i)) / look.spikes;
     const float reach = look.body + look.spikeReach * (0.8f + 0.2f * shapes::Jitter(look.seed, 100 + i));
-    const float half = 0.55f * kPi / look.spikes;
-    const float base = look.body * 0.92f;
-    const shapes::Points spike{f.At(std::cos(a - half) * base, std::sin(a - half) * base),
-                               f.At(std::cos(a) * reach, std::sin(a) * reach),
-                               f.At(std::cos(a + half) * base, std::sin(a + half) * base)};
-    image.FillPolygon(spike, Dark(look.colour, 0.25f));
+    // A cone from the body out to the knob: wide where it leaves the body, so it reads as a spike.
+    const float half = 0.5f * kPi / look.spikes;
+    const float base = look.body * 0.98f;
+    const float neck = 0.012f;
+    const float na = a + kPi * 0.5f;
+    const shapes::Points spike{
+        f.At(std::cos(a - half) * base, std::sin(a - half) * base),
+        f.At(std::cos(a) * reach + std::cos(na) * neck, std::sin(a) * reach + std::sin(na) * neck),
+        f.At(std::cos(a) * reach - std::cos(na) * neck, std::sin(a) * reach - std::sin(na) * neck),
+        f.At(std::cos(a + half) * base, std::sin(a + half) * base)};
+    image.FillPolygon(spike, Alpha(Dark(look.colour, 0.15f), 0.9f));
     image.DrawLine(f.At(std::cos(a) * base, std::sin(a) * base), f.At(std::cos(a) * reach, std::sin(a) * reach),
                    f.Len(0.035f), Light(look.colour, 0.3f));
     image.FillCircle(f.At(std::cos(a) * reach, std::sin(a) * reach), f.Len(look.knob), look.colour);
-    image.FillCircle(f.At(std::cos(a) * reach, std::sin(a) * reach), f.Len(look.knob * 0.45f), Light(look.colour, 0.8f));
+    image.FillCircle(f.At(std::cos(a) * reach, std::sin(a) * reach), f.Len(look.knob * 0.45f),
+                     Light(look.colour, 0.8f));
   }
 }
 
@@ -46,7 +53,7 @@ void DrawBody(Image& image, const Frame& f, const VirusLook& look) {
   image.FillCircle(f.At(0, 0), f.Len(look.body), Dark(look.colour, 0.6f));
   image.RadialGlow(f.At(0, 0), f.Len(look.body), Alpha(look.colour, 0.55f));
   // Nuclei: a few lighter blobs, different per seed.
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; look.nuclei && i < 4; ++i) {
     const float a = 2.0f * kPi * shapes::Jitter(look.seed, 200 + i);
     const float d = look.body * 0.5f * shapes::Jitter(look.seed, 300 + i);
     const float r = look.body * (0.12f + 0.1f * shapes::Jitter(look.seed, 400 + i));
@@ -72,9 +79,7 @@ Image DrawVirus(int size, Rgba colour, int spikes, std::uint32_t seed) {
   return DrawLook(size, VirusLook{colour, spikes, seed}, 0.16f);
 }
 
-Image DrawProtector(int size) {
-  return DrawLook(size, VirusLook{kIce, 6, 77, 0.45f, 0.35f, 0.1f}, 0.2f);
-}
+Image DrawProtector(int size) { return DrawLook(size, VirusLook{kIce, 6, 77, 0.45f, 0.35f, 0.1f}, 0.2f); }
 
 Image DrawPortalVirus(int size) {
   Image image = DrawLook(size, VirusLook{kViolet, 9, 31, 0.48f, 0.3f, 0.08f}, 0.16f);
@@ -87,9 +92,9 @@ Image DrawPortalVirus(int size) {
 Image DrawBoss(int size) {
   Image image(size, size);
   const Frame f(image);
-  const VirusLook outer{kMagenta, 22, 901, 0.56f, 0.3f, 0.05f};
+  const VirusLook outer{kMagenta, 22, 901, 0.56f, 0.3f, 0.05f, false};
   DrawSpikes(image, f, outer);
-  DrawSpikes(image, f, VirusLook{kRed, 11, 902, 0.56f, 0.2f, 0.045f});
+  DrawSpikes(image, f, VirusLook{kRed, 11, 902, 0.56f, 0.2f, 0.045f, false});
   DrawBody(image, f, outer);
   image.StrokeCircle(f.At(0, 0), f.Len(0.42f), f.Len(0.03f), Light(kRed, 0.2f));
   // Angry slanted eyes and a jagged mouth.

@@ -6,6 +6,7 @@
 
 #include "engine/audio/Biquad.h"
 #include "engine/audio/Envelope.h"
+#include "engine/audio/EnvelopeTrack.h"
 #include "engine/audio/Noise.h"
 #include "engine/audio/Oscillator.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using engine::Biquad;
 using engine::Envelope;
+using engine::EnvelopeTrack;
 using engine::MixBuffer;
 using engine::Noise;
 using engine::Oscillator;
@@ -35,14 +37,16 @@ void Voice(MixBuffer& bus, const Instrument& instrument, std::int64_t start, flo
   const Envelope envelope(instrument.attack, instrument.decay, instrument.sustain, gate, instrument.release);
   const bool filtered = instrument.cutoff > 0;
   Biquad filter(Biquad::Kind::LowPass, instrument.cutoff + instrument.envelopeCutoff, 0.9f);
+  EnvelopeTrack track(envelope);
   std::size_t i = 0;
   bus.Render(start, FramesOf(envelope.Length()), instrument.gain, instrument.pan, [&] {
-    const float t = static_cast<float>(i++) * (1.0f / kRate);
-    const float level = envelope.Value(t);
+    ++i;
+    const float level = track.Next();
     float sample = source();
     if (filtered) {
       // Moving the cut-off every 32 samples is smooth enough and keeps filters cheap.
-      if (instrument.envelopeCutoff > 0 && i % 32 == 0) filter.Set(instrument.cutoff + instrument.envelopeCutoff * level, 0.9f);
+      if (instrument.envelopeCutoff > 0 && i % 32 == 0)
+        filter.Set(instrument.cutoff + instrument.envelopeCutoff * level, 0.9f);
       sample = filter.Process(sample);
     }
     return sample * level;
@@ -67,7 +71,8 @@ void Note(MixBuffer& bus, const Instrument& instrument, std::int64_t start, floa
   }
 }
 
-void Chord(MixBuffer& bus, const Instrument& instrument, std::int64_t start, float gate, std::span<const float> midiNotes) {
+void Chord(MixBuffer& bus, const Instrument& instrument, std::int64_t start, float gate,
+           std::span<const float> midiNotes) {
   const bool wide = instrument.detuneCents > 0;
   std::vector<Oscillator> oscillators;
   for (float note : midiNotes.first(std::min(midiNotes.size(), kMaxChordNotes))) {
@@ -89,12 +94,11 @@ void Kick(MixBuffer& bus, std::int64_t start, float gain) {
   // The pitch drop exp(−30 t), stepped by one constant factor per sample.
   const float drop = std::exp(-30.0f / kRate);
   float bend = 1.0f;
-  std::size_t i = 0;
+  EnvelopeTrack track(envelope);
   bus.Render(start, FramesOf(envelope.Length()), gain, 0, [&] {
-    const float t = static_cast<float>(i++) / kRate;
     body.SetFrequency(45.0f + 110.0f * bend);
     bend *= drop;
-    return body.Next() * envelope.Value(t);
+    return body.Next() * track.Next();
   });
 }
 
@@ -104,10 +108,10 @@ void Snare(MixBuffer& bus, std::int64_t start, float gain, std::uint32_t seed) {
   Oscillator tone(Oscillator::Wave::Triangle, 190.0f);
   const Envelope rattle = Envelope::Percussive(0.001f, 0.2f);
   const Envelope body = Envelope::Percussive(0.001f, 0.08f);
-  std::size_t i = 0;
+  EnvelopeTrack rattleTrack(rattle);
+  EnvelopeTrack bodyTrack(body);
   bus.Render(start, FramesOf(rattle.Length()), gain, 0.1f, [&] {
-    const float t = static_cast<float>(i++) / kRate;
-    return 1.6f * band.Process(noise.Next()) * rattle.Value(t) + 0.5f * tone.Next() * body.Value(t);
+    return 1.6f * band.Process(noise.Next()) * rattleTrack.Next() + 0.5f * tone.Next() * bodyTrack.Next();
   });
 }
 
@@ -115,11 +119,9 @@ void HiHat(MixBuffer& bus, std::int64_t start, float gain, float length, std::ui
   Noise noise(seed);
   Biquad high(Biquad::Kind::HighPass, 7000.0f, 0.7f);
   const Envelope envelope = Envelope::Percussive(0.001f, length);
-  std::size_t i = 0;
-  bus.Render(start, FramesOf(envelope.Length()), gain, -0.3f, [&] {
-    const float t = static_cast<float>(i++) / kRate;
-    return high.Process(noise.Next()) * envelope.Value(t);
-  });
+  EnvelopeTrack track(envelope);
+  bus.Render(start, FramesOf(envelope.Length()), gain, -0.3f,
+             [&] { return high.Process(noise.Next()) * track.Next(); });
 }
 
 void Tom(MixBuffer& bus, std::int64_t start, float gain, float hertz) {
@@ -127,12 +129,11 @@ void Tom(MixBuffer& bus, std::int64_t start, float gain, float hertz) {
   const Envelope envelope = Envelope::Percussive(0.002f, 0.3f);
   const float drop = std::exp(-12.0f / kRate);
   float bend = 1.0f;
-  std::size_t i = 0;
+  EnvelopeTrack track(envelope);
   bus.Render(start, FramesOf(envelope.Length()), gain, 0.25f, [&] {
-    const float t = static_cast<float>(i++) / kRate;
     body.SetFrequency(hertz * (0.7f + 0.5f * bend));
     bend *= drop;
-    return body.Next() * envelope.Value(t);
+    return body.Next() * track.Next();
   });
 }
 

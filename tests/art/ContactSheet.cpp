@@ -5,9 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -43,7 +43,7 @@ engine::Image Zoomed(const engine::Image& image, int zoom) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png [--zoom N] [NAME_PREFIX ...]\n", argv[0]);
+    spdlog::error("usage: {} OUT.png [--zoom N] [NAME_PREFIX ...]", argv[0]);
     return 2;
   }
   int zoom = 1;
@@ -58,10 +58,14 @@ int main(int argc, char** argv) {
   const art::SpriteRegistry all = art::SpriteRegistry::Build(8);
   std::vector<std::pair<std::string, engine::Image>> chosen;
   for (const std::string& name : all.Names()) {
-    const bool wanted = prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) {
-                          return name.rfind(p, 0) == 0;
-                        });
+    const bool wanted = prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(),
+                                                        [&](const std::string& p) { return name.rfind(p, 0) == 0; });
     if (wanted) chosen.emplace_back(name, zoom == 1 ? all.Get(name) : Zoomed(all.Get(name), zoom));
+  }
+
+  if (chosen.empty()) {
+    spdlog::error("no sprite name starts with any of the prefixes given");
+    return 2;
   }
 
   // Shelf layout: left to right, a new row when the next sprite does not fit.
@@ -83,16 +87,16 @@ int main(int argc, char** argv) {
   for (const Placed& p : placed) sheet.Blit(*p.image, p.x, p.y);
 
   if (TTF_Init() != 0) {
-    std::fprintf(stderr, "TTF_Init: %s\n", TTF_GetError());
+    spdlog::error("TTF_Init: {}", TTF_GetError());
     return 1;
   }
   TTF_Font* font = TTF_OpenFont(kFont, 11);
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(sheet.Data()), sheet.Width(), sheet.Height(), 32,
-                                         sheet.Pitch(), SDL_PIXELFORMAT_ABGR8888),
+                                         sheet.Pitch(), SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   if (!surface) {
-    std::fprintf(stderr, "surface: %s\n", SDL_GetError());
+    spdlog::error("surface: {}", SDL_GetError());
     return 1;
   }
   if (font) {
@@ -105,13 +109,13 @@ int main(int argc, char** argv) {
     }
     TTF_CloseFont(font);
   } else {
-    std::fprintf(stderr, "no font (%s); writing the sheet without labels\n", TTF_GetError());
+    spdlog::warn("no font ({}); writing the sheet without labels", TTF_GetError());
   }
   TTF_Quit();
   if (IMG_SavePNG(surface.get(), argv[1]) != 0) {
-    std::fprintf(stderr, "IMG_SavePNG: %s\n", IMG_GetError());
+    spdlog::error("IMG_SavePNG: {}", IMG_GetError());
     return 1;
   }
-  std::printf("%zu sprites written to %s\n", placed.size(), argv[1]);
+  spdlog::info("{} sprites written to {}", placed.size(), argv[1]);
   return 0;
 }

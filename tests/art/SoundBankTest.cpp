@@ -1,5 +1,3 @@
-#include "game/art/SoundBank.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 
 #include "engine/audio/MixBuffer.h"
 #include "game/art/MusicLoops.h"
+#include "game/art/SoundBank.h"
 #include "game/art/SoundRecipes.h"
 
 namespace {
@@ -36,7 +35,7 @@ TEST(SoundBank, EverySoundHasItsDeclaredLength) {
   EXPECT_THROW(Sounds().Get("kazoo"), std::out_of_range);
 }
 
-TEST(SoundBank, SynthesisGivesFiniteSamplesThatNeverClip) {
+TEST(SoundBank, SynthesisGivesFiniteCentredSamplesThatNeverClip) {
   for (const art::SoundRecipe& recipe : art::SoundRecipes()) {
     engine::MixBuffer bus(recipe.channels, static_cast<std::size_t>(std::lround(recipe.seconds * PcmClip::kSampleRate)),
                           recipe.looping);
@@ -44,9 +43,15 @@ TEST(SoundBank, SynthesisGivesFiniteSamplesThatNeverClip) {
     EXPECT_TRUE(std::all_of(bus.Samples().begin(), bus.Samples().end(), [](float s) { return std::isfinite(s); }))
         << recipe.name;
     const auto& samples = Sounds().Get(recipe.name).Samples();
-    const int peak = std::abs(*std::max_element(samples.begin(), samples.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
-    EXPECT_LT(peak, 32000) << recipe.name << " clips";
-    EXPECT_GT(peak, 16000) << recipe.name << " is too quiet";
+    const int peak = std::abs(
+        *std::max_element(samples.begin(), samples.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
+    EXPECT_GT(recipe.peak, 0.0f) << recipe.name;
+    EXPECT_LT(recipe.peak, 0.95f) << recipe.name << " leaves no headroom";
+    EXPECT_NEAR(peak, recipe.peak * 32767, 2) << recipe.name;
+    // A DC offset wastes headroom and thumps when the sound starts or stops.
+    double sum = 0;
+    for (std::int16_t s : samples) sum += s;
+    EXPECT_LT(std::abs(sum / static_cast<double>(samples.size())), 0.01 * 32767) << recipe.name << " is off centre";
   }
 }
 
@@ -58,7 +63,8 @@ TEST(SoundBank, EffectsStartAndEndInSilence) {
     EXPECT_LT(std::abs(Sample(clip, 0, 0)), 400) << recipe.name;
     constexpr std::size_t kTail = 88;  // 2 ms
     int loudest = 0;
-    for (std::size_t i = clip.FrameCount() - kTail; i < clip.FrameCount(); ++i) loudest = std::max(loudest, std::abs(Sample(clip, i, 0)));
+    for (std::size_t i = clip.FrameCount() - kTail; i < clip.FrameCount(); ++i)
+      loudest = std::max(loudest, std::abs(Sample(clip, i, 0)));
     EXPECT_LT(loudest, 400) << recipe.name << " is cut off";
   }
 }
@@ -73,7 +79,8 @@ TEST(SoundBank, MusicLoopsJoinWithoutAClick) {
     const PcmClip& clip = Sounds().Get(recipe.name);
     for (int channel = 0; channel < clip.Channels(); ++channel) {
       std::vector<int> steps;
-      for (std::size_t i = 1; i < clip.FrameCount(); ++i) steps.push_back(std::abs(Sample(clip, i, channel) - Sample(clip, i - 1, channel)));
+      for (std::size_t i = 1; i < clip.FrameCount(); ++i)
+        steps.push_back(std::abs(Sample(clip, i, channel) - Sample(clip, i - 1, channel)));
       std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 99 / 100), steps.end());
       const int usual = steps[steps.size() * 99 / 100];
       const int join = std::abs(Sample(clip, 0, channel) - Sample(clip, clip.FrameCount() - 1, channel));
@@ -93,7 +100,8 @@ TEST(SoundBank, SongPatternsFillTheirBars) {
       EXPECT_TRUE(bar->empty() || bar->size() == 16) << family << ": \"" << *bar << "\"";
     }
     EXPECT_EQ(song.lead.size(), static_cast<std::size_t>(16 * song.bars)) << family;
-    for (char c : song.bass + song.arp + song.lead) EXPECT_NE(std::string("0123456789abcde-.").find(c), std::string::npos) << family;
+    for (char c : song.bass + song.arp + song.lead)
+      EXPECT_NE(std::string("0123456789abcde-.").find(c), std::string::npos) << family;
   }
   EXPECT_THROW(art::music::SongFor("polka"), std::invalid_argument);
 }

@@ -1,5 +1,3 @@
-#include "game/art/SpriteRegistry.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "game/art/PickupArt.h"
 #include "game/art/ProjectileArt.h"
 #include "game/art/ShipArt.h"
+#include "game/art/SpriteRegistry.h"
 
 namespace {
 
@@ -42,7 +41,8 @@ int Contrast(Rgba pixel) { return Distance(OverArena(pixel), art::palette::kAren
 double DifferentShare(const Image& a, const Image& b) {
   int different = 0;
   for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) different += Distance(OverArena(a.At(x, y)), OverArena(b.At(x, y))) > 90 ? 1 : 0;
+    for (int x = 0; x < a.Width(); ++x)
+      different += Distance(OverArena(a.At(x, y)), OverArena(b.At(x, y))) > 90 ? 1 : 0;
   }
   return static_cast<double>(different) / (a.Width() * a.Height());
 }
@@ -62,30 +62,35 @@ TEST(SpriteRegistry, EverySpriteShowsClearlyOnTheArena) {
 }
 
 TEST(SpriteRegistry, SpritesFitInsideTheirImage) {
-  // A shape or glow running into the border shows as a hard cut edge in play. Tiles, strips
-  // and bars are meant to touch their edges.
+  // A shape or glow running into the border shows as a hard cut edge in play. Tiles, strips,
+  // bars and the obstacle pillar (it runs on off screen) are meant to touch their edges.
   for (const std::string& name : Sprites().Names()) {
-    if (name == "wall_h" || name == "wall_v" || name == "arena_floor" || StartsWith(name, "trail_") ||
-        StartsWith(name, "ui_bar_")) {
+    if (name == "wall_h" || name == "wall_v" || name == "arena_floor" || name == "obstacle" ||
+        StartsWith(name, "trail_") || StartsWith(name, "ui_bar_")) {
       continue;
     }
     const Image& image = Sprites().Get(name);
     int worst = 0;
-    for (int x = 0; x < image.Width(); ++x) worst = std::max({worst, +image.At(x, 0).a, +image.At(x, image.Height() - 1).a});
-    for (int y = 0; y < image.Height(); ++y) worst = std::max({worst, +image.At(0, y).a, +image.At(image.Width() - 1, y).a});
+    for (int x = 0; x < image.Width(); ++x)
+      worst = std::max({worst, +image.At(x, 0).a, +image.At(x, image.Height() - 1).a});
+    for (int y = 0; y < image.Height(); ++y)
+      worst = std::max({worst, +image.At(0, y).a, +image.At(image.Width() - 1, y).a});
     EXPECT_LT(worst, 100) << name << " is cut off at its border";
   }
 }
 
 TEST(SpriteRegistry, HoldsEverySpriteTheScenesAskFor) {
-  std::vector<std::string> wanted{"boss", "miniboss", "virus_protector", "virus_portal", "portal", "shield",
-                                  "life_shield", "fireball", "grenade", "wall_h", "wall_v", "ui_panel",
-                                  "ui_button", "ui_joystick_base", "ui_joystick_knob", "ui_bar_energy"};
-  for (const char* colour : {"green", "red", "blue", "yellow", "purple", "orange"}) wanted.push_back(std::string("virus_") + colour);
+  std::vector<std::string> wanted{"boss",        "miniboss",  "virus_protector",  "virus_portal",     "portal",
+                                  "life_shield", "fireball",  "grenade",          "wall_h",           "wall_v",
+                                  "ui_panel",    "ui_button", "ui_joystick_base", "ui_joystick_knob", "ui_bar_energy"};
+  for (const char* colour : {"green", "red", "blue", "yellow", "purple", "orange"})
+    wanted.push_back(std::string("virus_") + colour);
   for (int i = 0; i < art::kShipSkinCount; ++i) wanted.push_back("ship_skin_" + std::to_string(i));
   for (int i = 0; i < art::kTrailCount; ++i) wanted.push_back("trail_" + std::to_string(i));
   for (int i = 0; i < art::kBulletLevels; ++i) wanted.push_back("bullet_" + std::to_string(i));
   for (int i = 0; i < art::kExplosionFrames; ++i) wanted.push_back("explosion_" + std::to_string(i));
+  for (int i = 0; i < art::kLightningFrames; ++i) wanted.push_back("lightning_" + std::to_string(i));
+  for (int i = 0; i < art::kShieldFrames; ++i) wanted.push_back("shield_" + std::to_string(i));
   for (std::string_view kind : art::kPickupKinds) wanted.push_back("pickup_" + std::string(kind));
   for (const std::string& name : wanted) EXPECT_NE(Sprites().Find(name), nullptr) << name;
   EXPECT_GE(art::kShipSkinCount, 6);
@@ -122,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Families, SpriteFamily,
                          ::testing::Values(Family{"bullet_", art::kBulletLevels, 0.04},
                                            Family{"ship_skin_", art::kShipSkinCount, 0.04},
                                            Family{"explosion_", art::kExplosionFrames, 0.02},
+                                           Family{"lightning_", art::kLightningFrames, 0.02},
                                            Family{"trail_", art::kTrailCount, 0.04}),
                          [](const auto& info) {
                            std::string name = info.param.prefix;

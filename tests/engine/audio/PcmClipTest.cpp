@@ -1,11 +1,11 @@
-#include "engine/audio/PcmClip.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/audio/PcmClip.h"
 
 namespace {
 
@@ -24,7 +24,13 @@ TEST(PcmClip, RejectsMalformedSampleData) {
 }
 
 TEST(PcmClip, FloatConversionClampsAndSilencesNaN) {
-  const std::vector<float> in{0.0f, 1.0f, -1.0f, 2.5f, -7.0f, 0.5f, std::numeric_limits<float>::quiet_NaN(),
+  const std::vector<float> in{0.0f,
+                              1.0f,
+                              -1.0f,
+                              2.5f,
+                              -7.0f,
+                              0.5f,
+                              std::numeric_limits<float>::quiet_NaN(),
                               std::numeric_limits<float>::infinity()};
   const PcmClip clip = PcmClip::FromFloat(in, 2);
   const std::vector<std::int16_t> expected{0, 32767, -32767, 32767, -32767, 16384, 0, 32767};

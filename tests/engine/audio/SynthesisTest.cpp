@@ -7,6 +7,7 @@
 
 #include "engine/audio/Biquad.h"
 #include "engine/audio/Envelope.h"
+#include "engine/audio/EnvelopeTrack.h"
 #include "engine/audio/MixBuffer.h"
 #include "engine/audio/Noise.h"
 #include "engine/audio/Oscillator.h"
@@ -15,6 +16,7 @@ namespace {
 
 using engine::Biquad;
 using engine::Envelope;
+using engine::EnvelopeTrack;
 using engine::MixBuffer;
 using engine::Noise;
 using engine::Oscillator;
@@ -36,10 +38,14 @@ int RisingZeroCrossings(const std::vector<float>& s) {
 
 std::string WaveName(Wave wave) {
   switch (wave) {
-    case Wave::Sine: return "Sine";
-    case Wave::Triangle: return "Triangle";
-    case Wave::Saw: return "Saw";
-    case Wave::Square: return "Square";
+    case Wave::Sine:
+      return "Sine";
+    case Wave::Triangle:
+      return "Triangle";
+    case Wave::Saw:
+      return "Saw";
+    case Wave::Square:
+      return "Square";
   }
   return "Unknown";
 }
@@ -58,6 +64,17 @@ TEST_P(Waves, HoldPitchAndRange) {
 
 INSTANTIATE_TEST_SUITE_P(AllWaves, Waves, ::testing::Values(Wave::Sine, Wave::Triangle, Wave::Saw, Wave::Square),
                          [](const auto& info) { return WaveName(info.param); });
+
+TEST(Oscillator, NarrowPulsesStayCentred) {
+  for (float width : {0.1f, 0.25f, 0.5f, 0.8f}) {
+    Oscillator osc(Wave::Square, 441.0f);
+    osc.SetPulseWidth(width);
+    const std::vector<float> second = Generate(osc, kRate);
+    double sum = 0;
+    for (float s : second) sum += s;
+    EXPECT_NEAR(sum / kRate, 0.0, 0.005) << "width " << width;
+  }
+}
 
 TEST(Oscillator, FrequencyChangesKeepThePhase) {
   // A sweep must not jump: neighbouring sine samples stay as close as the fastest pitch allows.
@@ -81,8 +98,8 @@ struct EnvelopePoint {
 TEST(Envelope, FollowsAttackDecaySustainRelease) {
   const Envelope e(0.1f, 0.2f, 0.5f, 1.0f, 0.4f);
   EXPECT_FLOAT_EQ(e.Length(), 1.4f);
-  const EnvelopePoint points[] = {{-0.1f, 0}, {0, 0}, {0.05f, 0.5f}, {0.1f, 1}, {0.3f, 0.5f},
-                                  {0.8f, 0.5f}, {1.2f, 0.125f}, {1.4f, 0}, {3, 0}};
+  const EnvelopePoint points[] = {{-0.1f, 0},   {0, 0},         {0.05f, 0.5f}, {0.1f, 1}, {0.3f, 0.5f},
+                                  {0.8f, 0.5f}, {1.2f, 0.125f}, {1.4f, 0},     {3, 0}};
   for (const auto& p : points) EXPECT_NEAR(e.Value(p.time), p.level, 1e-4f) << "at " << p.time;
 }
 
@@ -95,6 +112,17 @@ TEST(Envelope, ReleasesFromWhereverTheGateCutsIn) {
   EXPECT_FLOAT_EQ(hit.Value(0), 1.0f);
   EXPECT_FLOAT_EQ(hit.Length(), 0.5f);
   EXPECT_EQ(hit.Value(0.5f), 0.0f);
+}
+
+TEST(EnvelopeTrack, StaysCloseToTheExactCurve) {
+  const Envelope e(0.005f, 0.05f, 0.4f, 0.2f, 0.1f);
+  EnvelopeTrack track(e);
+  float worst = 0;
+  for (int i = 0; i < kRate / 2; ++i)
+    worst = std::max(worst, std::abs(track.Next() - e.Value(static_cast<float>(i) / kRate)));
+  EXPECT_LT(worst, 0.02f);
+  EnvelopeTrack start(e);
+  EXPECT_EQ(start.Next(), 0.0f);  // begins exactly where the envelope does
 }
 
 TEST(Noise, IsSeededAndBounded) {

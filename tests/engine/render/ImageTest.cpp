@@ -1,11 +1,12 @@
-#include "engine/render/Image.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include "engine/render/Image.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ TEST_P(CircleArea, MatchesPiRSquared) {
 INSTANTIATE_TEST_SUITE_P(Radii, CircleArea,
                          ::testing::Values(CircleCase{1.5f, 0.1}, CircleCase{5.0f, 0.02}, CircleCase{20.3f, 0.01},
                                            CircleCase{60.0f, 0.005}),
-                         [](const auto& info) { return "Radius" + std::to_string(static_cast<int>(info.param.radius * 10)); });
+                         [](const auto& info) {
+                           return "Radius" + std::to_string(static_cast<int>(info.param.radius * 10));
+                         });
 
 TEST(Image, ShapesPartlyOrWhollyOutsideAreClipped) {
   Image image(16, 16);
@@ -73,6 +76,19 @@ TEST(Image, ShapesPartlyOrWhollyOutsideAreClipped) {
   image.DrawLine({-100, 8}, {100, 8}, 2, kRed);
   image.FillRoundRect({-5, -5}, {40, 40}, 4, kRed);
   EXPECT_NEAR(Area(image), 256.0, 0.5);
+}
+
+TEST(Image, NonsenseCoordinatesDrawNothing) {
+  // Art code computes positions; a NaN or an overflowing value must not crash or scribble.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float huge = 1e30f;
+  Image image(16, 16);
+  image.FillCircle({nan, 8}, 4, kRed);
+  image.FillCircle({8, 8}, nan, kRed);
+  image.DrawLine({-huge, -huge}, {-huge, huge}, 2, kRed);
+  image.FillPolygon(std::vector<Point>{{nan, nan}, {4, 4}, {8, 2}}, kRed);
+  image.StrokeRoundRect({huge, huge}, {huge * 2, huge * 2}, 3, 1, kRed);
+  EXPECT_EQ(Area(image), 0.0);
 }
 
 TEST(Image, OverOnTransparentKeepsTheColourStraight) {
