@@ -257,7 +257,7 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void SpanBlitter::
 void SpanBlitter::EndFrame() {
   ++frame_;
   // Resized copies are dropped soon once unused (a pulsing sprite makes many sizes).
-  constexpr size_t kScaledBudget = 24u << 20;
+  constexpr size_t kScaledBudget = 8u << 20;
   if (scaledBytes_ > kScaledBudget || frame_ % 60 == 0) {
     std::erase_if(scaled_, [this](auto& e) {
       if (frame_ - e.second.lastFrame <= (scaledBytes_ > kScaledBudget ? 1 : kForgetAfterFrames)) return false;

@@ -11,9 +11,9 @@ namespace scenes {
 
 namespace {
 struct Pending {
-  std::once_flag started;
+  std::once_flag started, soundsStarted;
   std::shared_future<GalleryArt::Textures> textures;
-  std::shared_future<GalleryArt::Sounds> sounds;
+  std::shared_future<std::shared_ptr<const art::SoundBank>> sounds;
 };
 Pending& Work() {
   static Pending p;
@@ -32,21 +32,20 @@ void GalleryArt::Prefetch() {
                      out[name] = engine::Texture::FromImage(sprites.Get(name));
                    return out;
                  }).share();
-    // Sounds wait for the sprites, which the first frame needs, so they get every core first.
-    p.sounds = std::async(std::launch::async, [textures = p.textures] {
-                 textures.wait();
-                 Sounds out;
-                 art::SoundBank bank = art::SoundBank::Build(Threads());
-                 for (const std::string& name : bank.Names())
-                   out[name] = engine::AudioClip::FromPcm(name, bank.Get(name));
-                 return out;
-               }).share();
+  });
+}
+
+void GalleryArt::StartSounds() {
+  Pending& p = Work();
+  std::call_once(p.soundsStarted, [&p] {
+    p.sounds = std::async(std::launch::async, [] { return std::make_shared<const art::SoundBank>(art::SoundBank::Build(Threads())); })
+                   .share();
   });
 }
 
 const GalleryArt& GalleryArt::Get() {
   Prefetch();
-  static const GalleryArt art(Work().textures.get(), Work().sounds);
+  static const GalleryArt art(Work().textures.get());
   return art;
 }
 
@@ -56,14 +55,21 @@ engine::Sprite GalleryArt::sprite(std::string_view name, float pixelsPerUnit) co
 }
 
 bool GalleryArt::soundsReady() const {
-  return sounds_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  const auto& sounds = Work().sounds;
+  return sounds.valid() && sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::shared_ptr<engine::AudioClip> GalleryArt::sound(std::string_view name) const {
   if (!soundsReady()) return nullptr;
-  const Sounds& all = sounds_.get();
-  auto it = all.find(name);
-  return it == all.end() ? nullptr : it->second;
+  // Clips are copied out of the bank when first asked for, so unplayed sounds exist once.
+  static std::mutex guard;
+  std::lock_guard lock(guard);
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  const engine::PcmClip* pcm = Work().sounds.get()->Find(name);
+  if (!pcm) return nullptr;
+  auto clip = engine::AudioClip::FromPcm(std::string(name), *pcm);
+  clips_.emplace(std::string(name), clip);
+  return clip;
 }
 
 }  // namespace scenes

@@ -1,7 +1,8 @@
 #pragma once
 // The procedural sprites and sounds as the engine draws and plays them, made once per process.
 // Drawing starts on other threads with Prefetch (call it first thing, so it overlaps opening the
-// window); the sounds keep synthesising after the first frame and play once they are ready.
+// window); the sounds are synthesised once the first frame is out (StartSounds) and play once
+// they are ready, so start-up does not wait for them.
 #include <future>
 #include <map>
 #include <memory>
@@ -15,8 +16,10 @@ namespace scenes {
 
 class GalleryArt {
  public:
-  /// Starts making the art in the background; later calls do nothing.
+  /// Starts drawing the sprites in the background; later calls do nothing.
   static void Prefetch();
+  /// Starts synthesising the sounds in the background; later calls do nothing.
+  static void StartSounds();
   /// The art, waiting for the sprites if they are still being drawn.
   static const GalleryArt& Get();
 
@@ -27,13 +30,11 @@ class GalleryArt {
   bool soundsReady() const;
 
   using Textures = std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>>;
-  using Sounds = std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>;
 
  private:
-  GalleryArt(Textures textures, std::shared_future<Sounds> sounds)
-      : textures_(std::move(textures)), sounds_(std::move(sounds)) {}
+  explicit GalleryArt(Textures textures) : textures_(std::move(textures)) {}
   Textures textures_;
-  std::shared_future<Sounds> sounds_;
+  mutable std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> clips_;
 };
 
 }  // namespace scenes
