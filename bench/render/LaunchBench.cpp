@@ -1,6 +1,6 @@
 // Launch to first frame and peak memory: the Gallery (started the way the game starts) beside
 // testsprite2 with 3,000 sprites, both on the dummy driver, timed from fork to the first frame
-// the driver saves. SWARMFIRE_LAUNCH_COMMAND (a program path and arguments, space separated)
+// the driver saves; peak memory is read after six seconds of running. SWARMFIRE_LAUNCH_COMMAND (a program path and arguments, space separated)
 // adds a case for another program, such as "build/release/bin/swarmfire --scene Gallery".
 #include <benchmark/benchmark.h>
 
@@ -28,16 +28,32 @@ void Launch(benchmark::State& state, std::vector<std::string> argv) {
   state.counters["peak_MB"] = peak;
 }
 
+// Peak resident memory over six seconds of running (the Gallery's sounds and music included).
+void PeakMemory(benchmark::State& state, std::vector<std::string> argv) {
+  double peak = 0;
+  for (auto _ : state) {
+    auto run = bench::RunPeer(argv, 6.0, false);
+    state.SetIterationTime(6.0);
+    peak = run.peakMegabytes;
+  }
+  state.counters["peak_MB"] = peak;
+}
+
 double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-void Register(const char* name, std::vector<std::string> argv) {
-  benchmark::RegisterBenchmark(name, Launch, std::move(argv))
+void Register(const char* name, const std::vector<std::string>& argv) {
+  benchmark::RegisterBenchmark(name, Launch, argv)
       ->Iterations(1)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(5)
       ->ReportAggregatesOnly(true)
       ->ComputeStatistics("min", Min);
+  benchmark::RegisterBenchmark((std::string("PeakMemory6s/") + (name + std::string(name).find('/') + 1)).c_str(),
+                               PeakMemory, argv)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
 }
 
 const bool registered = [] {

@@ -33,6 +33,11 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     renderer_ = std::make_unique<NullRenderer>();
     return;
   }
+  if (options_.offscreen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    options_.renderDriver = "software";
+    options_.vsync = false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -104,7 +109,7 @@ bool Display::PollEvents() {
 }
 
 double Display::NextFrameSeconds() {
-  if (!window_) return 1.0 / FrameRate();
+  if (!window_ || options_.offscreen) return 1.0 / FrameRate();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   if (!focused_) {
     SDL_Delay(kUnfocusedSleepMs);

@@ -24,6 +24,9 @@ class SdlInputFeed;
 
 struct DisplayOptions {
   bool headless = false;
+  /// Draws real pixels without a screen (SDL's dummy driver, software renderer) at a fixed frame
+  /// time with no waiting: headless runs that take screenshots.
+  bool offscreen = false;
   std::string title = "Swarmfire";
   int width = 1280, height = 720;              // window size in screen coordinates
   int designWidth = 1280, designHeight = 720;  // the logical drawing area
@@ -42,6 +45,7 @@ class Display {
   Display& operator=(const Display&) = delete;
 
   bool headless() const { return window_ == nullptr; }
+  bool offscreen() const { return options_.offscreen; }
   /// Starts the frame's input and feeds it the pending events. False once the window is closed
   /// or System::Quit was called.
   bool PollEvents();

@@ -97,7 +97,13 @@ bool SdlRenderer::DirectTarget(SpanBlitter::Target& out) const {
 
 void SdlRenderer::FlushPending(const Texture* texture, BlendMode blend) {
   if (pendingIndices_.empty()) return;
+  // Uploaded only when SDL draws it: textures the compositor handles never take a copy.
   SDL_Texture* t = texture ? Upload(*texture) : nullptr;
+  if (texture && !t) {
+    pendingVertices_.clear();
+    pendingIndices_.clear();
+    return;
+  }
   SDL_BlendMode mode = blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   if (t) SDL_SetTextureBlendMode(t, mode);
   else SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -111,7 +117,6 @@ void SdlRenderer::FlushPending(const Texture* texture, BlendMode blend) {
 
 void SdlRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::span<const DrawVertex> vertices,
                                 std::span<const int> indices) {
-  if (texture && !Upload(*texture)) return;
   if (snapToPixels_) {
     SnapQuads(vertices, indices, snapped_);
     vertices = snapped_;
@@ -145,6 +150,16 @@ void SdlRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::sp
           blitter_.BlitScaled(*texture, sx, sy, sw, sh, static_cast<int>(a.x), static_cast<int>(a.y), w, h, blend,
                               tint, target);
         continue;
+      }
+      if (!aligned && sameColour) {
+        FlushPending(texture, blend);
+        if (sdlQueued_) {
+          SDL_RenderFlush(renderer_);
+          sdlQueued_ = false;
+        }
+        if (blitter_.BlitRotated(*texture, a, b, c, d, blend,
+                                 Color(a.r / 255.0f, a.g / 255.0f, a.b / 255.0f, a.a / 255.0f), target))
+          continue;
       }
     }
     // Everything else goes through SDL, keeping the order of the batch.

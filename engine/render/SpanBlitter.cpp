@@ -1,6 +1,7 @@
 #include "engine/render/SpanBlitter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -66,7 +67,7 @@ const SpanBlitter::Prepared& SpanBlitter::Prepare(const Texture& texture) {
 
 size_t SpanBlitter::ScaledHash::operator()(const ScaledKey& k) const {
   size_t h = std::hash<uint64_t>()(k.texture);
-  for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh}) h = h * 1000003u ^ static_cast<size_t>(v);
+  for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.ux, k.uy, k.angle}) h = h * 1000003u ^ static_cast<size_t>(v);
   return h;
 }
 
@@ -108,6 +109,88 @@ void SpanBlitter::BlitScaled(const Texture& texture, int sx, int sy, int sw, int
     scaledBytes_ += static_cast<size_t>(dw) * static_cast<size_t>(dh) * 5;
   }
   Draw(p, 0, 0, dw, dh, dx, dy, blend, tint, target);
+}
+
+bool SpanBlitter::BlitRotated(const Texture& texture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
+                              const DrawVertex& d, BlendMode blend, Color tint, const Target& target) {
+  const float ex = b.x - a.x, ey = b.y - a.y, fx = d.x - a.x, fy = d.y - a.y;
+  const float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(fx * fx + fy * fy);
+  if (w < 1 || h < 1 || std::fabs(ex * fx + ey * fy) > 0.01f * w * h) return false;
+  constexpr float kTurn = 6.28318530718f;
+  int step = static_cast<int>(std::lround(std::atan2(ey, ex) / kTurn * kAngleSteps));
+  step = ((step % kAngleSteps) + kAngleSteps) % kAngleSteps;
+  const bool mirrored = ex * fy - ey * fx < 0;
+  // Texture coordinates in texels: the origin corner, and the steps along the width and height.
+  const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+  ScaledKey key{texture.id(),
+                static_cast<int>(std::lround(a.u * tw)),
+                static_cast<int>(std::lround(a.v * th)),
+                static_cast<int>(std::lround((b.u - a.u) * tw)),
+                static_cast<int>(std::lround((b.v - a.v) * th)),
+                static_cast<int>(std::lround(w)),
+                static_cast<int>(std::lround(h)),
+                static_cast<int>(std::lround((d.u - a.u) * tw)),
+                static_cast<int>(std::lround((d.v - a.v) * th)),
+                step * 2 + (mirrored ? 1 : 0)};
+  auto [it, fresh] = scaled_.try_emplace(key);
+  Prepared& p = it->second;
+  p.lastFrame = frame_;
+  if (fresh) {
+    const float angle = static_cast<float>(step) * kTurn / kAngleSteps;
+    const float cs = std::cos(angle), sn = std::sin(angle);
+    const float rw = static_cast<float>(key.dw), rh = static_cast<float>(key.dh);
+    // Unit axes of the turned rectangle on screen: along the width, and along the height.
+    const float e1x = cs, e1y = sn, e2x = mirrored ? sn : -sn, e2y = mirrored ? -cs : cs;
+    int bw = static_cast<int>(std::ceil(std::fabs(rw * cs) + std::fabs(rh * sn))) + 2;
+    int bh = static_cast<int>(std::ceil(std::fabs(rw * sn) + std::fabs(rh * cs))) + 2;
+    // Even sizes keep a whole-pixel centre on a pixel corner, as the unturned sprite has it.
+    bw += bw & 1;
+    bh += bh & 1;
+    const uint8_t* src = texture.pixels();
+    const int texW = texture.width(), texH = texture.height();
+    // The source texels the quad covers, for clamping the filter.
+    int u1 = key.sx + key.sw + key.ux, v1 = key.sy + key.sh + key.uy;
+    int minU = std::clamp(std::min({key.sx, key.sx + key.sw, key.sx + key.ux, u1}), 0, texW - 1);
+    int maxU = std::clamp(std::max({key.sx, key.sx + key.sw, key.sx + key.ux, u1}) - 1, 0, texW - 1);
+    int minV = std::clamp(std::min({key.sy, key.sy + key.sh, key.sy + key.uy, v1}), 0, texH - 1);
+    int maxV = std::clamp(std::max({key.sy, key.sy + key.sh, key.sy + key.uy, v1}) - 1, 0, texH - 1);
+    std::vector<uint8_t> rgba(static_cast<size_t>(bw) * static_cast<size_t>(bh) * 4, 0);
+    for (int y = 0; y < bh; ++y)
+      for (int x = 0; x < bw; ++x) {
+        float rx = static_cast<float>(x) + 0.5f - static_cast<float>(bw) * 0.5f;
+        float ry = static_cast<float>(y) + 0.5f - static_cast<float>(bh) * 0.5f;
+        float sCoord = (rx * e1x + ry * e1y) / rw + 0.5f, tCoord = (rx * e2x + ry * e2y) / rh + 0.5f;
+        if (sCoord < 0 || sCoord >= 1 || tCoord < 0 || tCoord >= 1) continue;
+        float u = static_cast<float>(key.sx) + sCoord * static_cast<float>(key.sw) + tCoord * static_cast<float>(key.ux) - 0.5f;
+        float v = static_cast<float>(key.sy) + sCoord * static_cast<float>(key.sh) + tCoord * static_cast<float>(key.uy) - 0.5f;
+        int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
+        float fu = u - static_cast<float>(iu), fv = v - static_cast<float>(iv);
+        float acc[4] = {0, 0, 0, 0};
+        for (int j = 0; j < 2; ++j)
+          for (int i = 0; i < 2; ++i) {
+            int cu = std::clamp(iu + i, minU, maxU), cv = std::clamp(iv + j, minV, maxV);
+            float wgt = (i ? fu : 1 - fu) * (j ? fv : 1 - fv);
+            const uint8_t* t = src + (static_cast<size_t>(cv) * static_cast<size_t>(texW) + static_cast<size_t>(cu)) * 4;
+            float al = t[3] * wgt;
+            acc[0] += t[0] * al;
+            acc[1] += t[1] * al;
+            acc[2] += t[2] * al;
+            acc[3] += al;
+          }
+        uint8_t* o = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(bw) + static_cast<size_t>(x)) * 4];
+        o[3] = static_cast<uint8_t>(std::lround(acc[3]));
+        for (int k = 0; k < 3; ++k)
+          o[k] = static_cast<uint8_t>(acc[3] > 0 ? std::min(255.0f, std::round(acc[k] / acc[3])) : 0);
+      }
+    p.width = bw;
+    p.height = bh;
+    BuildRuns(p, rgba.data(), bw * 4);
+    scaledBytes_ += static_cast<size_t>(bw) * static_cast<size_t>(bh) * 5;
+  }
+  float cx = (a.x + c.x) * 0.5f, cy = (a.y + c.y) * 0.5f;
+  Draw(p, 0, 0, p.width, p.height, static_cast<int>(std::lround(cx - static_cast<float>(p.width) * 0.5f)),
+       static_cast<int>(std::lround(cy - static_cast<float>(p.height) * 0.5f)), blend, tint, target);
+  return true;
 }
 
 void SpanBlitter::Blit(const Texture& texture, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend,
@@ -174,7 +257,7 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void SpanBlitter::
 void SpanBlitter::EndFrame() {
   ++frame_;
   // Resized copies are dropped soon once unused (a pulsing sprite makes many sizes).
-  constexpr size_t kScaledBudget = 24u << 20;
+  constexpr size_t kScaledBudget = 8u << 20;
   if (scaledBytes_ > kScaledBudget || frame_ % 60 == 0) {
     std::erase_if(scaled_, [this](auto& e) {
       if (frame_ - e.second.lastFrame <= (scaledBytes_ > kScaledBudget ? 1 : kForgetAfterFrames)) return false;

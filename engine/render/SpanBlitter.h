@@ -27,6 +27,12 @@ class SpanBlitter {
   /// once (averaging the source under each pixel) and kept while it is drawn.
   void BlitScaled(const Texture& texture, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh,
                   BlendMode blend, Color tint, const Target& target);
+  /// Draws a turned quad (screen corners a, b, c, d clockwise from the sprite's top-left, with
+  /// their texture coordinates) from a copy turned to the nearest of kAngleSteps angles.
+  /// False, drawing nothing, when the corners do not form a rectangle.
+  bool BlitRotated(const Texture& texture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
+                   const DrawVertex& d, BlendMode blend, Color tint, const Target& target);
+  static constexpr int kAngleSteps = 128;
   /// Forgets textures not drawn for a while.
   void EndFrame();
 
@@ -46,6 +52,7 @@ class SpanBlitter {
   struct ScaledKey {
     uint64_t texture;
     int sx, sy, sw, sh, dw, dh;
+    int ux = 0, uy = 0, angle = -1;  // turned copies: texel steps along the height, angle step
     bool operator==(const ScaledKey&) const = default;
   };
   struct ScaledHash {

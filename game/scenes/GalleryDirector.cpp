@@ -53,6 +53,7 @@ void GalleryDirector::SetMusic(bool on) {
 
 void GalleryDirector::Update() {
   float dt = Time::deltaTime();
+  if (Time::frameCount() > 2) GameArt::StartSounds();  // after the first frames are out
   if (AudioSource* m = music.get(); m && !m->clip && GameArt::Get().soundsReady()) {
     m->clip = GameArt::Get().sound("music_menu");
     if (musicOn_) m->Play();

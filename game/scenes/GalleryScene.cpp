@@ -56,6 +56,16 @@ GameObject& Place(World& world, const std::string& name, Vec2 at, float scale = 
   return o;
 }
 
+// A looping animation over the frames "<prefix>0", "<prefix>1", ...
+GameObject& Animated(World& world, const std::string& prefix, int frames, float frameSeconds, Vec2 at, float scale,
+                     int order = 0, Transform* parent = nullptr) {
+  GameObject& o = Place(world, prefix + "0", at, scale, order, parent);
+  AnimatorState loop{"Loop", static_cast<float>(frames) * frameSeconds, true, {}, ""};
+  for (int i = 0; i < frames; ++i) loop.frames.push_back(GameArt::Get().sprite(prefix + std::to_string(i)));
+  o.AddComponent<Animator>().AddState(loop);
+  return o;
+}
+
 void Caption(World& world, const std::string& text, Vec2 at) {
   GameObject& o = world.CreateObject("Caption " + text);
   o.transform().SetPosition(at);
@@ -142,7 +152,7 @@ void BuildSprites(World& world, GalleryDirector& director) {
   sparks.endColor = kCyan.WithAlpha(0);
   sparks.sortingOrder = 6;
 
-  Place(world, "shield", {1.4f, -3.8f}, 0.6f);
+  Animated(world, "lightning_", art::kLightningFrames, 0.05f, {1.4f, -3.8f}, 0.6f);
   Place(world, "life_shield", {2.4f, -3.8f}, 0.6f);
   Place(world, "dynamite_glow", {-3.4f, -3.9f}, 0.8f);
   Place(world, "ui_coin", {-2.5f, -4.1f});
@@ -171,7 +181,8 @@ GameObject& BuildShip(World& world) {
     trail.presets.push_back({"trail " + std::to_string(i), 0.03f, 0.35f, tint.WithAlpha(0.7f), tint.WithAlpha(0), 0.9f,
                              0.4f, true});
   }
-  auto& shield = Place(world, "shield", {0, 0}, 0.75f, 11, &ship.transform());
+  auto& shield = Animated(world, "shield_", art::kShieldFrames, art::kShieldFrameSeconds, {0, 0}, 0.75f, 11,
+                          &ship.transform());
   shield.GetComponent<SpriteRenderer>()->color = Color(1, 1, 1, 0.5f);
   return ship;
 }

@@ -11,9 +11,9 @@ namespace swarmfire {
 
 namespace {
 struct Pending {
-  std::once_flag started;
+  std::once_flag started, soundsStarted;
   std::shared_future<GameArt::Textures> textures;
-  std::shared_future<GameArt::Sounds> sounds;
+  std::shared_future<std::shared_ptr<const art::SoundBank>> sounds;
 };
 Pending& Work() {
   static Pending p;
@@ -32,26 +32,27 @@ void GameArt::Prefetch() {
                      out[name] = engine::Texture::FromImage(sprites.Get(name));
                    return out;
                  }).share();
-    // Sounds wait for the sprites, which the first frame needs, so they get every core first.
-    p.sounds = std::async(std::launch::async, [textures = p.textures] {
-                 textures.wait();
-                 Sounds out;
-                 art::SoundBank bank = art::SoundBank::Build(Threads());
-                 for (const std::string& name : bank.Names())
-                   out[name] = engine::AudioClip::FromPcm(name, bank.Get(name));
-                 return out;
-               }).share();
+  });
+}
+
+void GameArt::StartSounds() {
+  Pending& p = Work();
+  std::call_once(p.soundsStarted, [&p] {
+    p.sounds =
+        std::async(std::launch::async, [] { return std::make_shared<const art::SoundBank>(art::SoundBank::Build(Threads())); })
+            .share();
   });
 }
 
 const GameArt& GameArt::Get() {
   Prefetch();
-  static const GameArt art(Work().textures.get(), Work().sounds);
+  static const GameArt art(Work().textures.get());
   return art;
 }
 
 void GameArt::Finish() {
   Pending& p = Work();
+  if (p.textures.valid()) p.textures.wait();
   if (p.sounds.valid()) p.sounds.wait();
 }
 
@@ -67,13 +68,21 @@ engine::Sprite GameArt::spriteWide(std::string_view name, float width) const {
 }
 
 bool GameArt::soundsReady() const {
-  return sounds_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  const auto& sounds = Work().sounds;
+  return sounds.valid() && sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::shared_ptr<engine::AudioClip> GameArt::sound(std::string_view name) const {
-  const Sounds& all = sounds_.get();
-  auto it = all.find(name);
-  return it == all.end() ? nullptr : it->second;
+  StartSounds();
+  // Clips are copied out of the bank when first asked for, so unplayed sounds exist once.
+  static std::mutex guard;
+  std::lock_guard lock(guard);
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  const engine::PcmClip* pcm = Work().sounds.get()->Find(name);
+  if (!pcm) return nullptr;
+  auto clip = engine::AudioClip::FromPcm(std::string(name), *pcm);
+  clips_.emplace(std::string(name), clip);
+  return clip;
 }
 
 }  // namespace swarmfire

@@ -69,5 +69,27 @@ TEST(SpanBlitter, ScaledCopiesAverageTheSource) {
   EXPECT_EQ(c.at(7, 1), kGrey);
 }
 
+TEST(SpanBlitter, TurnedQuadsComeFromATurnedCopy) {
+  Canvas c;
+  SpanBlitter b;
+  // 4 × 2, red on the left half and blue on the right, turned a quarter on screen about (4, 2):
+  // its width now runs down the screen.
+  std::vector<uint8_t> px;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) px.insert(px.end(), {uint8_t(x < 2 ? 255 : 0), 0, uint8_t(x < 2 ? 0 : 255), 255});
+  auto t = Texture::Create(4, 2, px);
+  auto v = [](float x, float y, float u, float w) { return DrawVertex{x, y, 255, 255, 255, 255, u, w}; };
+  ASSERT_TRUE(b.BlitRotated(*t, v(5, 0, 0, 0), v(5, 4, 1, 0), v(3, 4, 1, 1), v(3, 0, 0, 1), BlendMode::Alpha,
+                            Color::White(), c.target()));
+  EXPECT_EQ(c.at(4, 0), 0xff0000u);
+  EXPECT_EQ(c.at(3, 1), 0xff0000u);
+  EXPECT_EQ(c.at(4, 3), 0x0000ffu);
+  EXPECT_EQ(c.at(1, 1), kGrey);
+  EXPECT_EQ(c.at(6, 2), kGrey);
+  // A sheared quad is not a turned rectangle: left to SDL.
+  EXPECT_FALSE(b.BlitRotated(*t, v(0, 0, 0, 0), v(4, 1, 1, 0), v(5, 3, 1, 1), v(1, 2, 0, 1), BlendMode::Alpha,
+                             Color::White(), c.target()));
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UiAutomation.h"
 #include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -281,6 +282,34 @@ TEST_F(TextFieldTest, TapElsewhereEndsTheEditAndLockedFieldsStayShut) {
   f.interactable = false;
   Tap({300, 300});
   EXPECT_FALSE(f.isFocused());
+}
+
+TEST_F(ButtonTest, AutomationActsByNameAndReadsLabels) {
+  struct Case {
+    const char* what;
+    const char* name;
+    bool interactable, found;
+    int clicks;
+  };
+  const Case cases[] = {{"ready", "A", true, true, 1}, {"locked", "A", false, false, 0}, {"missing", "Nope", true, false, 0}};
+  for (const Case& c : cases) {
+    clicksA = 0;
+    a.interactable = c.interactable;
+    EXPECT_EQ(UiAutomation::Click(world, c.name), c.found) << c.what;
+    EXPECT_EQ(clicksA, c.clicks) << c.what;
+  }
+  EXPECT_EQ(UiAutomation::LabelText(world, "B"), "B");  // a button's caption
+  b.gameObject().SetActive(false);
+  EXPECT_EQ(UiAutomation::LabelText(world, "B"), "B");
+  EXPECT_EQ(UiAutomation::LabelText(world, "Nope"), std::nullopt);
+
+  TextField& f = UiFactory::MakeTextField(canvas.transform(), "Name", "", {{0, 0}, {0, 0}, {100, 40}}, Color::White());
+  std::string ended;
+  f.onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+  EXPECT_TRUE(UiAutomation::SetText(world, "Name", "Zé"));
+  EXPECT_EQ(f.text(), "Zé");
+  EXPECT_EQ(ended, "Zé");
+  EXPECT_FALSE(UiAutomation::SetText(world, "A", "x"));
 }
 
 }  // namespace

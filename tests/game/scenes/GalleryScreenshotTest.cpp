@@ -2,7 +2,6 @@
 // screenshot it writes shows the art, not an empty arena.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -18,9 +17,8 @@
 namespace {
 
 TEST(GalleryScreenshot, OffscreenFrameShowsTheArt) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
   engine::DisplayOptions options;
-  options.renderDriver = "software";
+  options.offscreen = true;
   engine::Display display(options);
   ASSERT_EQ(display.driverName(), "software");
   engine::World world;
@@ -29,7 +27,7 @@ TEST(GalleryScreenshot, OffscreenFrameShowsTheArt) {
   engine::Input::SetScriptStick({0.8f, 0.6f});
   for (int i = 0; i < 45; ++i) {
     ASSERT_TRUE(display.PollEvents());
-    world.Frame(1.0 / 60);
+    world.Frame(display.NextFrameSeconds());
     display.Render(world);
   }
   engine::Input::Reset();
