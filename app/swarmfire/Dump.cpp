@@ -49,8 +49,10 @@ nlohmann::json BuildDump(engine::World& world) {
       return;
     }
     nlohmann::json entry = {{"active", o.activeInHierarchy()}, {"count", 1}};
-    if (auto* label = o.GetComponent<engine::Label>()) entry["text"] = label->text();
-    else if (auto* mesh = o.GetComponent<engine::TextMesh>()) entry["text"] = mesh->text;
+    if (auto* label = o.GetComponent<engine::Label>())
+      entry["text"] = label->text();
+    else if (auto* mesh = o.GetComponent<engine::TextMesh>())
+      entry["text"] = mesh->text;
     objects[o.name()] = entry;
   });
   dump["tags"] = tags;

@@ -1,6 +1,5 @@
 #include "app/swarmfire/Runner.h"
 
-#include <cstdlib>
 #include <random>
 
 #include <spdlog/spdlog.h>
@@ -9,8 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/System.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/TextField.h"
+#include "engine/ui/UiAutomation.h"
 #include "game/arcade/PilotoAutomatico.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/scenes/GameArt.h"
@@ -57,18 +55,15 @@ Runner::Runner(Options options, std::vector<ScriptStep> script)
 Runner::~Runner() { GameArt::Finish(); }
 
 void Runner::OpenDisplay() {
-  // A headless screenshot still needs real pixels: draw with the software renderer on SDL's
-  // dummy video driver, keeping the fixed frame time.
-  bool pixels = !options_.headless || !options_.screenshot.empty();
-  if (pixels && options_.headless) setenv("SDL_VIDEODRIVER", "dummy", 0);
   engine::DisplayOptions display;
-  display.headless = !pixels;
-  if (options_.headless) {
-    display.vsync = false;
-    display.renderDriver = "software";
-  }
+  display.headless = options_.headless && options_.screenshot.empty();
+  // A headless screenshot still needs real pixels: the offscreen display draws them with the
+  // software renderer on SDL's dummy driver, at the fixed frame time.
+  display.offscreen = options_.headless && !options_.screenshot.empty();
   display_ = std::make_unique<engine::Display>(display);
-  audio_ = std::make_unique<engine::Audio>(engine::AudioOptions{.headless = options_.headless});
+  engine::AudioOptions audio;
+  audio.headless = options_.headless;
+  audio_ = std::make_unique<engine::Audio>(audio);
   display_->OnFocusChanged([this](bool focused) { audio_->SetPaused(!focused); });
 }
 
@@ -83,22 +78,16 @@ void Runner::ApplyDueSteps() {
 }
 
 void Runner::Apply(const ScriptAction& action) {
-  auto find = [this](const std::string& name) { return world_->FindByName(name); };
   std::visit(Overloaded{
                  [](const StickAction& a) { engine::Input::SetScriptStick({a.x, a.y}); },
                  [](const KeyAction& a) { engine::Input::PressKey(KeyNamed(a.key)); },
-                 [&](const TapAction& a) {
-                   engine::GameObject* o = find(a.object);
-                   auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
-                   if (!button || !button->Click()) spdlog::warn("script: no active button to tap on '{}'", a.object);
+                 [this](const TapAction& a) {
+                   if (!engine::UiAutomation::Click(*world_, a.object))
+                     spdlog::warn("script: no active button to tap on '{}'", a.object);
                  },
-                 [&](const TypeAction& a) {
-                   engine::GameObject* o = find(a.object);
-                   auto* field = o ? o->GetComponent<engine::TextField>() : nullptr;
-                   if (field)
-                     field->SetText(a.text);
-                   else
-                     spdlog::warn("script: no active text field '{}'", a.object);
+                 [this](const TypeAction& a) {
+                   if (!engine::UiAutomation::SetText(*world_, a.object, a.text))
+                     spdlog::warn("script: no text field '{}'", a.object);
                  },
                  [this](const DumpAction& a) { WriteDump(*world_, a.file); },
                  [this](const QuitAction&) { quit_ = true; },
