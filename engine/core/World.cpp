@@ -189,9 +189,9 @@ void World::Frame(double unscaledSeconds) {
   }
   c.deltaTime = scaled;
   RunPendingStarts();
-  Dispatch(update_, &Component::Update);
+  Dispatch(update_, [](Component& c) { c.Update(); });
   ResumeRoutines();
-  Dispatch(late_, &Component::LateUpdate);
+  Dispatch(late_, [](Component& c) { c.LateUpdate(); });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
   EndOfFrame();
 }
@@ -202,7 +202,7 @@ void World::FixedStep() {
   c.deltaTime = c.fixedDeltaTime;
   c.fixedTime += c.fixedDeltaTime;
   RunPendingStarts();
-  Dispatch(fixed_, &Component::FixedUpdate);
+  Dispatch(fixed_, [](Component& c) { c.FixedUpdate(); });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFixedUpdate(c.fixedDeltaTime);
   c.inFixedStep = false;
 }
@@ -228,11 +228,14 @@ void World::RunPendingStarts() {
   }
 }
 
-void World::Dispatch(std::vector<Component*>& list, void (Component::*hook)()) {
+template <class Hook>
+void World::Dispatch(std::vector<Component*>& list, Hook hook) {
   // Components added during the pass wait for the next one; the list may grow, so index it.
+  constexpr size_t kAhead = 8;  // components live apart in memory: fetch ahead of the calls
   for (size_t i = 0, n = list.size(); i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
     Component* c = list[i];
-    if (c->dispatch_) (c->*hook)();
+    if (c->dispatch_) hook(*c);
   }
 }
 

@@ -132,7 +132,8 @@ class World {
 
   void FixedStep();
   void RunPendingStarts();
-  void Dispatch(std::vector<Component*>& list, void (Component::*hook)());
+  template <class Hook>
+  void Dispatch(std::vector<Component*>& list, Hook hook);
   void ResumeRoutines();
   void SweepRoutines();
   void EndOfFrame();
