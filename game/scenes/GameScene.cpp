@@ -244,7 +244,7 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
   score.somCombo = GameArt::Get().sound("combo");
   score.txtMult = &UiFactory::MakeLabel(root, "Pontuacao.txtMult", "x1.00", {{0, 1}, {70, -70}, {120, 36}}, 30, kLime);
   score.slTempoCombo = &MakeBar(root, "Pontuacao.slTempoCombo", {{0, 1}, {230, -70}, {200, 14}}, kLime);
-  score.txtKillStreak = &UiFactory::MakeLabel(root, "Pontuacao.txtKillStreak", "", {{0.5f, 1}, {0, -34}, {400, 44}}, 36, kPink);
+  score.txtKillStreak = &UiFactory::MakeLabel(root, "Pontuacao.txtKillStreak", "", {{0.5f, 1}, {0, -100}, {400, 44}}, 36, kPink);
   score.txtKillStreak->bold = true;
   score.txtKillStreak->gameObject().SetActive(false);
   score.txtComboName = &UiFactory::MakeLabel(root, "Pontuacao.txtComboName", "", {{0.5f, 0.5f}, {0, 170}, {900, 70}}, 56, kCyan);
