@@ -249,13 +249,16 @@ Decoded<Message> Guard(const std::uint8_t* data, std::size_t size, Message (*dec
   return result;
 }
 
+// A reader over a message's `count` fields, past its leading kind.
+Reader FieldsAfterKind(const msgpack::object& o, std::uint32_t count) {
+  Reader r(o, count + 1);
+  r.Next();
+  return r;
+}
+
 ClientMessage DecodeRequestObject(const msgpack::object& o) {
   const auto [kind, fields] = Header(o);
-  auto reader = [&](std::uint32_t count) {
-    Reader r(o, count + 1);
-    r.Next();
-    return r;
-  };
+  auto reader = [&o](std::uint32_t count) { return FieldsAfterKind(o, count); };
   switch (kind) {
     case 0: { auto r = reader(4); request::CreateRoom m; m.name = r.String(kMaxNameBytes, true); m.maxPlayers = r.Int32(); m.open = r.Bool(); m.visible = r.Bool(); return m; }
     case 1: { auto r = reader(1); return request::JoinRoom{r.String(kMaxNameBytes, true)}; }
@@ -275,11 +278,7 @@ ClientMessage DecodeRequestObject(const msgpack::object& o) {
 
 ServerMessage DecodeEventObject(const msgpack::object& o) {
   const auto [kind, fields] = Header(o);
-  auto reader = [&](std::uint32_t count) {
-    Reader r(o, count + 1);
-    r.Next();
-    return r;
-  };
+  auto reader = [&o](std::uint32_t count) { return FieldsAfterKind(o, count); };
   switch (kind) {
     case 0: { reader(0); return event::Welcome{}; }
     case 1: {

@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -248,15 +249,23 @@ void Image::StrokeArc(Point centre, float radius, float from, float to, float wi
       colour, blend);
 }
 
+namespace {
+// The box round a polygon's points: min x, min y, max x, max y.
+std::array<float, 4> BoundsOf(std::span<const Image::Point> points) {
+  std::array<float, 4> b{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const Image::Point& p : points) {
+    b[0] = std::min(b[0], p.x);
+    b[1] = std::min(b[1], p.y);
+    b[2] = std::max(b[2], p.x);
+    b[3] = std::max(b[3], p.y);
+  }
+  return b;
+}
+}  // namespace
+
 void Image::FillPolygon(std::span<const Point> points, Rgba colour, Blend blend) {
   if (points.size() < 3) return;
-  float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
-  for (const Point& p : points) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
+  const auto [minX, minY, maxX, maxY] = BoundsOf(points);
   const std::vector<Edge> edges = EdgesOf(points);
   Shade(
       minX, minY, maxX, maxY, [&](Point p) { return EdgeCoverage(PolygonDistance(p, edges)); }, colour, blend);
@@ -265,13 +274,7 @@ void Image::FillPolygon(std::span<const Point> points, Rgba colour, Blend blend)
 void Image::StrokePolygon(std::span<const Point> points, float width, Rgba colour, Blend blend) {
   if (points.size() < 2) return;
   const float half = width * 0.5f;
-  float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
-  for (const Point& p : points) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
+  const auto [minX, minY, maxX, maxY] = BoundsOf(points);
   const std::vector<Edge> edges = EdgesOf(points);
   Shade(
       minX - half, minY - half, maxX + half, maxY + half,
