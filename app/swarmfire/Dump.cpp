@@ -63,8 +63,17 @@ nlohmann::json BuildDump(engine::World& world) {
 }
 
 bool WriteDump(engine::World& world, const std::string& path) {
+  std::string text;
+  try {
+    // Saved data, log lines and paths may hold bytes that are not UTF-8: they become U+FFFD.
+    text = BuildDump(world).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  } catch (const std::exception& e) {
+    spdlog::error("cannot build dump for '{}': {}", path, e.what());
+    return false;
+  }
   std::ofstream out(path);
-  if (out) out << BuildDump(world).dump(2) << '\n';
+  out << text << '\n';
+  out.close();
   if (!out) {
     spdlog::error("cannot write dump to '{}'", path);
     return false;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "engine/store/SavedData.h"
 #include "engine/store/StoreFiles.h"
 

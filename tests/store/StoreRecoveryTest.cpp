@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreFiles.h"
 
