@@ -10,6 +10,7 @@
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/render/TextMesh.h"
+#include "engine/services/ServiceReports.h"
 #include "engine/store/SavedData.h"
 #include "engine/ui/Label.h"
 
@@ -58,6 +59,7 @@ nlohmann::json BuildDump(engine::World& world) {
   dump["tags"] = tags;
   dump["objects"] = objects;
   dump["reports"] = ReportsJson();
+  dump["reportsDropped"] = engine::ServiceReports::Dropped();
   dump["log"] = engine::Log::RecentLines();
   return dump;
 }
