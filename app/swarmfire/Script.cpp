@@ -112,14 +112,14 @@ ScriptParse LoadScript(const std::string& path) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (ec || !std::filesystem::exists(status)) return {{}, fmt::format("cannot read script '{}'", path)};
-  if (!std::filesystem::is_regular_file(status)) return {{}, fmt::format("script '{}' is not a regular file", path)};
+  if (!std::filesystem::is_regular_file(status)) return {{}, "not a regular file"};
   std::ifstream file(path, std::ios::binary);
   std::string text(kMaxScriptBytes + 1, '\0');
   file.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (file.bad() || (!file && !file.eof())) return {{}, fmt::format("cannot read script '{}'", path)};
   text.resize(static_cast<size_t>(file.gcount()));
   if (text.size() > kMaxScriptBytes)
-    return {{}, fmt::format("script '{}' is larger than {} bytes", path, kMaxScriptBytes)};
+    return {{}, fmt::format("larger than {} bytes", kMaxScriptBytes)};
   return ParseScript(text);
 }
 

@@ -37,9 +37,8 @@ StoreDatabase::Opened ReadUnwritableDirectory(const StoreFiles& files, const std
   return opened;
 }
 
-// SQLite would quietly drop a log with a bad header, or the frames of a log that follow a
-// damaged one; keep what it would drop for inspection instead. False when the store must not
-// be opened.
+// SQLite would quietly drop a log with a bad header, or the commits of a log that follow a
+// damaged frame; keep what it would drop instead. False when the store must not be opened.
 bool KeepWhatTheWalWouldLose(const StoreFiles& files) {
   const StoreFiles::WalCheck wal = files.CheckWal();
   const std::string name = files.Wal().string();
@@ -61,8 +60,8 @@ bool KeepWhatTheWalWouldLose(const StoreFiles& files) {
     case StoreFiles::WalCheck::State::Dropping: {
       const auto copied = files.CopyAside({files.Wal()}, error);
       if (!error.empty()) break;
-      spdlog::warn("saved data: write-ahead log {} holds {} frames that cannot be applied (damaged or never "
-                   "committed); kept a copy of it at {}",
+      spdlog::warn("saved data: write-ahead log {} holds {} committed frames that opening it would throw away "
+                   "(damage before them, or no database beside them); kept a copy of it at {}",
                    name, wal.dropped, JoinPaths(copied));
       return true;
     }

@@ -150,9 +150,9 @@ bool DecodeRow(sqlite3_stmt* statement, StoredValue& value) {
 }
 
 // Reads every row of a file of layout `version`. A row that does not decode, or whose checksum
-// does not match, is damaged: it is logged, left out (so it reads as its default) and its key
-// added to `damaged`. Fails when the table is not laid out as that version has it.
-Failure LoadRows(sqlite3* db, int version, StoreDatabase::Rows& rows, std::vector<std::string>& damaged) {
+// does not match, is damaged: it is logged and goes to `damaged` instead, so it reads as its
+// default. Fails when the table is not laid out as that version has it.
+Failure LoadRows(sqlite3* db, int version, StoreDatabase::Rows& rows, StoreDatabase::Rows& damaged) {
   Statement statement;
   const bool summed = version >= 2;
   if (auto failure = Prepare(db, summed ? kSelectAll : kSelectAllUnsummed, statement)) return failure;
@@ -167,13 +167,11 @@ Failure LoadRows(sqlite3* db, int version, StoreDatabase::Rows& rows, std::vecto
                           sqlite3_column_int64(statement.get(), 3) != RowSum(key, value))) {
       problem = "its checksum does not match";
     }
-    if (!problem) {
-      rows.emplace_back(std::move(key), std::move(value));
-      continue;
+    if (problem) {
+      spdlog::error("saved data: the stored value of key \"{}\" is damaged ({}); it reads as its default", key,
+                    problem);
     }
-    spdlog::error("saved data: the stored value of key \"{}\" is damaged ({}); it reads as its default", key,
-                  problem);
-    damaged.push_back(std::move(key));
+    (problem ? damaged : rows).emplace_back(std::move(key), std::move(value));
   }
   return rc == SQLITE_DONE ? Failure{} : Fail(db, rc);
 }
@@ -264,7 +262,7 @@ StoreDatabase::Opened ReadWith(const std::string& name, int flags) {
   Failure failure = OpenConnection(name, flags | SQLITE_OPEN_READONLY, connection);
   if (!failure) failure = CheckIntegrity(connection.get());
   if (!failure) failure = QueryInt(connection.get(), "PRAGMA user_version", opened.version);
-  std::vector<std::string> damaged;
+  StoreDatabase::Rows damaged;
   if (!failure) failure = LoadRows(connection.get(), opened.version, opened.rows, damaged);
   if (failure) {
     opened.outcome = IsDamage(failure.rc) ? StoreDatabase::Outcome::Damaged : StoreDatabase::Outcome::Unavailable;
@@ -296,7 +294,7 @@ StoreDatabase::Opened StoreDatabase::Open(const std::filesystem::path& file, con
   if (auto failure = CheckIntegrity(db)) return Refuse(file, failure);
   if (auto failure = QueryInt(db, "PRAGMA user_version", opened.version)) return Refuse(file, failure);
 
-  std::vector<std::string> damaged;
+  Rows damaged;
   const bool newer = opened.version > kSchemaVersion;
   if (newer || sqlite3_db_readonly(db, "main") == 1) {
     if (auto failure = LoadRows(db, std::min(opened.version, kSchemaVersion), opened.rows, damaged)) {
@@ -332,11 +330,7 @@ StoreDatabase::Opened StoreDatabase::Open(const std::filesystem::path& file, con
   if (!failure && opened.version == 0) failure = Execute(db, kCreateTable);
   if (!failure && opened.version == 1) failure = Execute(db, kAddChecksums);
   if (!failure && opened.version == 1) failure = ForEachRow(db, kSetSum, opened.rows);
-  if (!failure) {
-    StoreDatabase::Rows doomed;
-    for (auto& key : damaged) doomed.emplace_back(std::move(key), StoredValue{});
-    failure = ForEachRow(db, kDelete, doomed);
-  }
+  if (!failure) failure = ForEachRow(db, kDelete, damaged);
   const std::string stamp = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
   if (!failure) failure = Execute(db, stamp.c_str());
   if (!failure) failure = Execute(db, "COMMIT");

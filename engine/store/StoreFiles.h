@@ -19,9 +19,9 @@ class StoreFiles {
   // What opening the database would make of its write-ahead log.
   struct WalCheck {
     enum class State {
-      Clean,       // none, empty, or every frame of this log is applied by recovery
+      Clean,       // none, empty, or opening it loses no commit (a torn last one is no commit)
       BadHeader,   // SQLite would reject the header and silently discard the whole log
-      Dropping,    // SQLite would silently discard `dropped` frames, up to a sound commit
+      Dropping,    // SQLite would silently discard `dropped` frames holding commits
       Unreadable,  // cannot be read now (permissions, say): not damaged, `detail` says why
     };
     State state = State::Clean;

@@ -99,8 +99,8 @@ TEST(ProgramTest, BadInputIsRefusedBeforeTheRunAndTouchesNoSavedData) {
   for (const Case& c : {
            Case{"bad script line", "--script " + Write(folder.Path() / "bad.txt", "at 0 stick 0 0\nat 1 fly away\n"),
                 "line 2: unknown action 'fly'"},
-           {"endless script", "--script /dev/zero", "is not a regular file"},
-           {"folder as script", "--script " + Quoted(folder.Path().string()), "is not a regular file"},
+           {"endless script", "--script /dev/zero", "script /dev/zero: not a regular file"},
+           {"folder as script", "--script " + Quoted(folder.Path().string()), "not a regular file"},
            {"unknown scene", "--scene Nowhere", "no scene named 'Nowhere'; the scenes are: Startup, Game"},
            {"float nan", "--pref f=float:nan", "\"nan\" is not a finite number"},
            {"float inf", "--pref f=float:inf", "\"inf\" is not a finite number"},

@@ -78,9 +78,9 @@ TEST(ScriptTest, LoadsOnlyARegularFileOfSaneSize) {
   struct Case { std::string path, error; };
   for (const Case& c : {
            Case{"/nonexistent/script.txt", "cannot read script '/nonexistent/script.txt'"},
-           {"/dev/zero", "script '/dev/zero' is not a regular file"},
-           {folder.Path().string(), "script '" + folder.Path().string() + "' is not a regular file"},
-           {big, "script '" + big + "' is larger than 1048576 bytes"},
+           {"/dev/zero", "not a regular file"},
+           {folder.Path().string(), "not a regular file"},
+           {big, "larger than 1048576 bytes"},
            {good, ""},
        }) {
     const auto loaded = LoadScript(c.path);

@@ -232,6 +232,31 @@ TEST_F(StoreRecoveryTest, NewerSchemaIsReadButNeverWritten) {
   }
 }
 
+// Lets the unprivileged test user into the data folder.
+void OpenFolderToEveryone(const fs::path& dir) { fs::permissions(dir, fs::perms::all); }
+
+// What a store opened by an unprivileged user reports: its backing, "Moedas" as stored, whether
+// writing 1 there reached the disk, and what it reads afterwards.
+std::string OpenAsPlayer(const fs::path& dir, std::string* log = nullptr) {
+  const std::string report = RunUnprivileged([&] {
+    test::LogCapture capture;
+    KeyValueStore store = KeyValueStore::Open(dir);
+    const int coins = store.GetInt("Moedas");
+    const bool kept = store.SetInt("Moedas", 1);
+    return std::to_string(static_cast<int>(store.BackedBy())) + " " + std::to_string(coins) + " " +
+           std::to_string(kept) + " " + std::to_string(store.GetInt("Moedas")) + "\n" + capture.Text();
+  });
+  if (log) *log = report.substr(report.find('\n') + 1);
+  return report.substr(0, report.find('\n'));
+}
+
+std::string Expected(KeyValueStore::Backing backing, int coins, bool kept) {
+  return std::to_string(static_cast<int>(backing)) + " " + std::to_string(coins) + " " + std::to_string(kept) +
+         " 1";
+}
+
+
+
 TEST_F(StoreRecoveryTest, ReadOnlyDirectoryRunsInMemoryWithWhatWasStored) {
   const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
@@ -252,19 +277,10 @@ TEST_F(StoreRecoveryTest, ReadOnlyDirectoryRunsInMemoryWithWhatWasStored) {
     };
     const std::string before = listing();
     fs::permissions(folder, readOnly);
-    const std::string report = RunUnprivileged([&] {
-      test::LogCapture log;
-      KeyValueStore store = KeyValueStore::Open(folder);
-      const int stored = store.GetInt("Moedas");
-      const bool kept = store.SetInt("Moedas", 9);
-      return std::to_string(static_cast<int>(store.BackedBy())) + " " + std::to_string(stored) + " " +
-             std::to_string(kept) + " " + std::to_string(store.GetInt("Moedas")) + "\n" + log.Text();
-    });
-    const std::string expected = std::to_string(static_cast<int>(KeyValueStore::Backing::Memory)) + " " +
-                                 std::to_string(coins) + " 0 9";
-    EXPECT_EQ(report.substr(0, report.find('\n')), expected) << report;
-    EXPECT_NE(report.find("is read-only"), std::string::npos) << report;
-    EXPECT_NE(report.find("changes will not be kept"), std::string::npos) << report;
+    std::string log;
+    EXPECT_EQ(OpenAsPlayer(folder, &log), Expected(KeyValueStore::Backing::Memory, coins, false)) << log;
+    EXPECT_NE(log.find("is read-only"), std::string::npos) << log;
+    EXPECT_NE(log.find("changes will not be kept"), std::string::npos) << log;
     fs::permissions(folder, writable);
     EXPECT_EQ(listing(), before);
   }
@@ -274,14 +290,7 @@ TEST_F(StoreRecoveryTest, WriteProtectedFileIsReadButNotWritten) {
   fs::permissions(dir(), fs::perms::all);
   fs::permissions(files().Database(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const std::string before = ReadBytes(files().Database());
-  const std::string report = RunUnprivileged([&] {
-    KeyValueStore store = KeyValueStore::Open(dir());
-    const int stored = store.GetInt("Moedas");
-    const bool kept = store.SetInt("Moedas", 1);
-    return std::to_string(static_cast<int>(store.BackedBy())) + " " + std::to_string(stored) + " " +
-           std::to_string(kept);
-  });
-  EXPECT_EQ(report, std::to_string(static_cast<int>(KeyValueStore::Backing::ReadOnly)) + " 500 0");
+  EXPECT_EQ(OpenAsPlayer(dir()), Expected(KeyValueStore::Backing::ReadOnly, 500, false));
   EXPECT_EQ(ReadBytes(files().Database()), before);
   EXPECT_TRUE(MovedAside(dir()).empty());
 }
@@ -302,27 +311,6 @@ TEST_F(StoreRecoveryTest, LockedDatabaseIsLeftAloneAndTheGameRunsInMemory) {
   EXPECT_TRUE(MovedAside(dir()).empty());
   EXPECT_EQ(ReadBytes(files().Database()), before);
   EXPECT_EQ(KeyValueStore::Open(dir()).GetInt("Moedas"), 500);
-}
-
-// Lets the unprivileged test user into the data folder.
-void OpenFolderToEveryone(const fs::path& dir) { fs::permissions(dir, fs::perms::all); }
-
-// What a store opened by an unprivileged user reports: backing, "Moedas", whether a write was kept.
-std::string OpenAsPlayer(const fs::path& dir, std::string* log = nullptr) {
-  const std::string report = RunUnprivileged([&] {
-    test::LogCapture capture;
-    KeyValueStore store = KeyValueStore::Open(dir);
-    const int coins = store.GetInt("Moedas");
-    const bool kept = store.SetInt("Moedas", 1);
-    return std::to_string(static_cast<int>(store.BackedBy())) + " " + std::to_string(coins) + " " +
-           std::to_string(kept) + "\n" + capture.Text();
-  });
-  if (log) *log = report.substr(report.find('\n') + 1);
-  return report.substr(0, report.find('\n'));
-}
-
-std::string Expected(KeyValueStore::Backing backing, int coins, bool kept) {
-  return std::to_string(static_cast<int>(backing)) + " " + std::to_string(coins) + " " + std::to_string(kept);
 }
 
 TEST_F(StoreRecoveryTest, AStoreThatCannotWriteSaysSoWhenItOpens) {
@@ -410,12 +398,12 @@ TEST_F(StoreRecoveryTest, LogFramesThatRecoveryWouldDropAreKeptBesideTheDatabase
     const auto kept = MovedAside(temp.Path());
     if (!c.kept) {
       EXPECT_TRUE(kept.empty());
-      EXPECT_EQ(log.Text().find("cannot be applied"), std::string::npos) << log.Text();
+      EXPECT_EQ(log.Text().find("would throw away"), std::string::npos) << log.Text();
       continue;
     }
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(ReadBytes(kept[0]), image.wal);
-    EXPECT_NE(log.Text().find("cannot be applied"), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("would throw away"), std::string::npos) << log.Text();
     EXPECT_NE(log.Text().find(kept[0].string()), std::string::npos) << log.Text();
   }
 }
