@@ -56,9 +56,10 @@ bool WalHeaderValid(const unsigned char* header) {
 // Committed frames of a log with a valid header that recovery would not apply. SQLite applies
 // frames up to the last commit before the first frame that fails its salts or checksum, and
 // throws the rest away, later commits included. Each frame's stored checksum carries on the
-// chain, so frames after a damaged one can still be told to be sound commits of this log.
-// A torn last transaction (no sound commit after it) is what a crash leaves and is not counted.
-// With no usable database file beside the log, nothing at all is applied.
+// chain, so frames after a damaged one can still be told to be sound commits of this log; a
+// last frame that is whole and of this log but fails its checksum is a damaged commit too.
+// A torn last frame, or a transaction without its commit frame, is what a crash leaves and is
+// not counted. With no usable database file beside the log, nothing at all is applied.
 std::size_t DroppedFrames(std::istream& in, const unsigned char* header, bool databaseUsable) {
   constexpr std::size_t kFrameHeader = 24;
   const std::uint32_t rawPageSize = ReadWord(header + 8, true);
@@ -68,25 +69,26 @@ std::size_t DroppedFrames(std::istream& in, const unsigned char* header, bool da
   std::uint32_t s1 = ReadWord(header + 28, true);
 
   bool chained = databaseUsable;
-  std::size_t applied = 0;     // frames up to the last commit recovery applies
-  std::size_t lastCommit = 0;  // frames up to the last sound commit in the file
+  std::size_t applied = 0;  // frames up to the last commit recovery applies
+  std::size_t lost = 0;     // frames up to the last commit of this log in the file
   std::vector<unsigned char> frame(frameSize);
   for (std::size_t count = 1; in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frameSize));
        ++count) {
-    bool sound = std::equal(frame.begin() + 8, frame.begin() + 16, header + 16);
+    const bool ours = std::equal(frame.begin() + 8, frame.begin() + 16, header + 16);
+    bool sound = ours;
     if (sound) {
       Checksum(frame.data(), 8, bigEndian, s0, s1);
       Checksum(frame.data() + kFrameHeader, frameSize - kFrameHeader, bigEndian, s0, s1);
       sound = ChecksumMatches(frame.data() + 16, s0, s1);
     }
     chained = chained && sound;
-    const bool commit = sound && ReadWord(frame.data() + 4, true) != 0;
+    const bool commit = ours && ReadWord(frame.data() + 4, true) != 0;
     if (commit && chained) applied = count;
-    if (commit) lastCommit = count;
+    if (commit && (sound || in.peek() == std::char_traits<char>::eof())) lost = count;
     s0 = ReadWord(frame.data() + 16, true);
     s1 = ReadWord(frame.data() + 20, true);
   }
-  return lastCommit - applied;
+  return lost - applied;
 }
 
 std::string UtcStamp() {

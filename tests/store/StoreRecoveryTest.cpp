@@ -378,6 +378,7 @@ TEST_F(StoreRecoveryTest, LogFramesThatRecoveryWouldDropAreKeptBesideTheDatabase
   const std::vector<Case> cases = {
       {"flipped byte in the first frame", [](CrashImage& i) { i.wal[32 + 24 + 1000] ^= 0x40; }, true},
       {"flipped salt of the first frame", [](CrashImage& i) { i.wal[32 + 8] ^= 0x01; }, true},
+      {"flipped byte in the last commit", [](CrashImage& i) { i.wal[i.wal.size() - 7] ^= 0x04; }, true},
       {"empty database beside a full log", [](CrashImage& i) { i.database.clear(); }, true},
       {"torn last frame, as a crash leaves it", [](CrashImage& i) { i.wal.resize(i.wal.size() - 1000); }, false},
       {"log as it was", [](CrashImage&) {}, false},
