@@ -1,6 +1,8 @@
 // The game program as tests and tools drive it: flags, scripts and dumps, in child runs.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
