@@ -132,11 +132,12 @@ TEST_F(RelayProcessTest, HostKilledHandsOverToLowestActorAndKeepsRoomObjects) {
   c.Expect("spawned " + hostShip);
 
   host->process.Signal(SIGKILL);
-  b.Expect("removed " + hostShip, 5s);
+  // The new host is known before the departure is handled.
+  b.Expect("host 2 me", 5s);
+  b.Expect("removed " + hostShip);
   b.Expect("player-left 1");
-  b.Expect("host 2 me");
-  c.Expect("player-left 1");
   c.Expect("host 2");
+  c.Expect("player-left 1");
 
   // The new host owns the room's objects now; the ex-host's ship is gone.
   b.Send("remove " + roomObject);
@@ -225,14 +226,15 @@ TEST_F(RelayProcessTest, RoleByOperationPermissions) {
       {&outsider, "raw spawn " + std::to_string(MakeViewId(1, 20)) + " PhotonPrefabs/Granada 0", ""},
       {&outsider, "raw rpc 1 RPC_LoadedGameScene host", ""},
       {&outsider, "raw remove " + hostShip, ""},
-      {&member, "raw setp 1 PlayerKills=i:1", "props 1 PlayerKills=i:1"},
+      {&member, "raw setp 1 PlayerKills=i:1", ""},  // another's table: only raises by one
+      {&member, "raw cas 1 PlayerKills=i:1 - PlayerKills", "props 1 PlayerKills=i:1"},
       {&member, "raw spawn " + memberBullet + " PhotonPrefabs/Granada 0", "spawned " + memberBullet},
       {&member, "raw remove " + memberBullet, "removed " + memberBullet},
       {&member, "raw rpc " + hostShip + " RPC_MostrarKill all p:1", "rpc " + hostShip + " RPC_MostrarKill 2 p:1"},
       {&host, "raw setp 0 timer=f:1", "roomprops timer=f:1"},
       {&host, "raw open 0", "open 0"},
-      {&host, "raw load 7", "scene 7"},
       {&host, "raw remove " + roomObject, "removed " + roomObject},
+      {&host, "raw load 7", "scene 7"},
   };
   int mark = 0;
   for (const Row& row : rows) {
