@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -195,15 +196,24 @@ bool NetworkClient::Send(const ClientMessage& message, std::string* why) {
       return false;
     }
   }
-  return SendRawBytes(bytes, UsualDelivery(message));
+  return Transmit(bytes, UsualDelivery(message));
 }
 
 bool NetworkClient::SendRaw(const ClientMessage& message, std::optional<Delivery> delivery) {
   if (!server_ || !welcomed_) return false;
-  return SendRawBytes(Codec::EncodeRequest(message), delivery.value_or(UsualDelivery(message)));
+  return Transmit(Codec::EncodeRequest(message), delivery.value_or(UsualDelivery(message)));
 }
 
 bool NetworkClient::SendRawBytes(const std::vector<std::uint8_t>& bytes, Delivery delivery) {
+  if (!host_) return false;
+  // Past our own size bound too, which only a probe ever means to cross.
+  const std::size_t bound = std::exchange(host_->maximumPacketSize, ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE);
+  const bool sent = Transmit(bytes, delivery);
+  host_->maximumPacketSize = bound;
+  return sent;
+}
+
+bool NetworkClient::Transmit(const std::vector<std::uint8_t>& bytes, Delivery delivery) {
   if (!server_) return false;
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), delivery.reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
   if (!packet) return false;

@@ -141,6 +141,7 @@ class NetworkClient {
   void On(const event::Refused&);
   bool Send(const ClientMessage& message, std::string* why = nullptr);
   static Delivery UsualDelivery(const ClientMessage& message);
+  bool Transmit(const std::vector<std::uint8_t>& bytes, Delivery delivery);
   bool WriteProperties(request::SetProperties write, std::optional<std::string> raise, int attempts);
   bool SendRaise(std::int32_t actor, const std::string& key, int attempts);
   void ForgetOthersObjects();

@@ -40,7 +40,7 @@ class NetworkView : public Component {
   }
   bool Send(const std::string& name, RpcTarget target, const Arguments& args);
   // Delivery from the session: every handler of that name on the components of this object
-  // and of its children, active or not (a call may be what activates them).
+  // and of its children.
   void Dispatch(const std::string& name, const Arguments& args);
 
   void Awake() override;

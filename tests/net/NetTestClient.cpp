@@ -234,15 +234,12 @@ bool Run(NetworkClient& c, const std::string& line) {
     in >> channel >> reliable;
     return RunRaw(c, in, NetworkClient::Delivery{static_cast<std::uint8_t>(channel), reliable != 0});
   }
-  if (cmd == "flood") {  // flood N OP ...: the same raw request N times
+  if (cmd == "flood") {  // flood N COMMAND ...: the same command N times
     int n; in >> n;
     std::string rest;
     std::getline(in, rest);
     bool ok = true;
-    for (int i = 0; i < n; ++i) {
-      std::istringstream again(rest);
-      ok = RunRaw(c, again) && ok;
-    }
+    for (int i = 0; i < n; ++i) ok = Run(c, rest) && ok;
     return ok;
   }
   if (cmd == "freeze") {  // stop servicing the connection (nothing is acknowledged) for MS
