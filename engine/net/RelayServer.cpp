@@ -21,6 +21,8 @@ namespace {
 // forged source address cannot be used to multiply traffic. A real client simply retries.
 constexpr std::uint32_t kHandshakeLimitMs = 400;
 constexpr int kMaxEventsPerPoll = 8192;
+// A peer over its queue bounds is cut off once its oldest message was sent this often.
+constexpr std::uint16_t kStalledAfterSends = 3;
 
 // Milliseconds from then to now on ENet's wrapping 32-bit clock.
 std::uint32_t TimeSince(std::uint32_t then, std::uint32_t now) { return now - then; }
@@ -40,6 +42,13 @@ std::pair<std::size_t, std::size_t> QueuedReliable(ENetPeer& peer, std::size_t m
     }
   }
   return {bytes, messages};
+}
+
+// The oldest reliable message sent to the peer went out again and again, unacknowledged.
+bool Stalled(ENetPeer& peer) {
+  if (enet_list_empty(&peer.sentReliableCommands)) return false;
+  const auto* oldest = reinterpret_cast<const ENetOutgoingCommand*>(enet_list_front(&peer.sentReliableCommands));
+  return oldest->sendAttempts >= kStalledAfterSends;
 }
 
 // What the periodic summary reports, by kind: drops and refusals a stranger can cause.
@@ -216,12 +225,22 @@ void RelayServer::DropOverloadedPeers() {
     Drop(peer, "sent a message over the size bound");
     enet_peer_disconnect_later(peer, 0);
   }
+  // A burst may queue past the bounds for a moment; only a peer that also stopped
+  // acknowledging is cut off. The others are looked at again next round.
   const std::vector<ENetPeer*> queued = std::exchange(queued_, {});
   for (ENetPeer* peer : queued) queuedMark_[static_cast<std::size_t>(peer - host_->peers)] = false;
   for (ENetPeer* peer : queued) {
     if (IdOf(peer) == 0) continue;
     const auto [bytes, messages] = QueuedReliable(*peer, config_.maxQueuedMessages);
     if (bytes <= config_.maxQueuedBytes && messages <= config_.maxQueuedMessages) continue;
+    if (!Stalled(*peer)) {
+      const auto slot = static_cast<std::size_t>(peer - host_->peers);
+      if (!queuedMark_[slot]) {
+        queuedMark_[slot] = true;
+        queued_.push_back(peer);
+      }
+      continue;
+    }
     Drop(peer, fmt::format("over {} messages or {} bytes waiting for its acknowledgement", config_.maxQueuedMessages, config_.maxQueuedBytes));
     enet_peer_disconnect_now(peer, 0);
   }
