@@ -25,10 +25,7 @@ std::size_t CountContaining(const std::vector<std::string>& lines, const std::st
 TEST(RelayAbuseTest, FloodsLeaveOnlySummariesInTheLog) {
   Relay relay({"--log-summary-ms", "300"});
   Client owner(relay, "A"), forger(relay, "B");
-  owner.Send("create SERVER_1 4 1 1");
-  owner.Expect("joined");
-  forger.Send("join SERVER_1");
-  forger.Expect("joined");
+  MeetIn("SERVER_1", {&owner, &forger});
   const std::string ship = std::to_string(MakeViewId(1, 1));
   owner.Send("spawn PhotonPrefabs/PhotonPlayer 0 0 0");
   forger.Expect("spawned " + ship);
@@ -49,10 +46,7 @@ TEST(RelayAbuseTest, FloodsLeaveOnlySummariesInTheLog) {
 TEST(RelayAbuseTest, UnreliableMessagesOnTheOrderedChannelAreRefused) {
   Relay relay;
   Client a(relay, "A"), watcher(relay, "W");
-  a.Send("create SERVER_2 4 1 1");
-  a.Expect("joined");
-  watcher.Send("join SERVER_2");
-  watcher.Expect("joined");
+  MeetIn("SERVER_2", {&a, &watcher});
   a.Send("rawvia 0 0 setp 1 kills=i:5");
   a.Expect("refused 5 unreliable message on the ordered channel");
   a.Send("setp 1 kills=i:1");
@@ -64,10 +58,7 @@ TEST(RelayAbuseTest, UnreliableMessagesOnTheOrderedChannelAreRefused) {
 TEST(RelayAbuseTest, ClientThatAcknowledgesNothingIsCutOff) {
   Relay relay({"--max-queued-messages", "100", "--peer-timeout-ms", "10000"});
   Client writer(relay, "A"), stalled(relay, "B");
-  writer.Send("create SERVER_3 16 1 1");
-  writer.Expect("joined");
-  stalled.Send("join SERVER_3");
-  stalled.Expect("joined");
+  MeetIn("SERVER_3", {&writer, &stalled});
   writer.Expect("entered 2");
   stalled.Send("freeze 3000");
   std::this_thread::sleep_for(100ms);
@@ -93,8 +84,7 @@ TEST(RelayAbuseTest, ForgedHandshakesLeaveSlotsForRealPlayers) {
   std::this_thread::sleep_for(300ms);
   {
     Client a(relay, "A"), b(relay, "B"), c(relay, "C");
-    a.Send("create SERVER_4 4 1 1");
-    a.Expect("joined");
+    MeetIn("SERVER_4", {&a, &b, &c});
   }
   stop = true;
   flood.join();

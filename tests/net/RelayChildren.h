@@ -77,3 +77,11 @@ inline std::string HttpGet(int port, const std::string& path) {
   close(fd);
   return response;
 }
+
+// The first client creates the room (16 places), the others join it in order: actors 1, 2, ...
+inline void MeetIn(const std::string& room, std::initializer_list<Client*> clients) {
+  for (Client* c : clients) {
+    c->Send((c == *clients.begin() ? "create " + room + " 16 1 1" : "join " + room));
+    c->Expect("joined " + room);
+  }
+}

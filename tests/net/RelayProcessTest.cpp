@@ -137,10 +137,7 @@ TEST_F(RelayProcessTest, LateJoinerGetsSceneAndObjectsWhereTheyAre) {
 // Two peers raising the same count at once lose nothing, also when the key does not exist yet.
 TEST_F(RelayProcessTest, RacingRaisesAreNeverLost) {
   Client a(relay, "A"), b(relay, "B");
-  a.Send("create SERVER_5 4 1 1");
-  a.Expect("joined");
-  b.Send("join SERVER_5");
-  b.Expect("joined");
+  MeetIn("SERVER_5", {&a, &b});
   a.Send("setp 1 kills=i:0");
   b.Expect("props 1 kills=i:0");
   a.Expect("props 1 kills=i:0");
@@ -159,26 +156,26 @@ TEST_F(RelayProcessTest, OverLimitRequestsGetOneAnswer) {
   Client a(relay, "A"), b(relay, "B");
   const std::string longName = "SERVER_" + std::string(60, '7');  // 67 bytes
   const std::string longText(70, 'x');
-  a.Send("create " + longName + " 4 1 1");
-  a.Expect("create-failed 8");
-  a.Send("raw create " + longName);
-  a.Expect("create-failed 8");
-  a.Send("join " + longName);
-  a.Expect("join-failed 8");
-  a.Send("raw join " + longName);
-  a.Expect("join-failed 8");
-  a.Send("create SERVER_6 4 1 1");
-  a.Expect("joined SERVER_6");
-  b.Send("join SERVER_6");
-  b.Expect("joined SERVER_6");
-  a.Send("nick " + longText);
-  a.Expect("error nick");
-  a.Send("raw nick " + longText);
-  a.Expect("refused 4 ");
-  a.Send("setp 1 nomePlayer=s:" + longText);
-  a.Expect("error setp");
-  a.Send("raw setp 1 nomePlayer=s:" + longText);
-  a.Expect("refused 5 ");
+  struct Case { std::string command, reply; };
+  const Case outside[] = {
+      {"create " + longName + " 4 1 1", "create-failed 8"}, {"raw create " + longName, "create-failed 8"},
+      {"join " + longName, "join-failed 8"}, {"raw join " + longName, "join-failed 8"},
+  };
+  const Case inside[] = {
+      {"nick " + longText, "error nick"}, {"raw nick " + longText, "refused 4 "},
+      {"setp 1 nomePlayer=s:" + longText, "error setp"}, {"raw setp 1 nomePlayer=s:" + longText, "refused 5 "},
+  };
+  for (const Case& k : outside) {
+    SCOPED_TRACE(k.command);
+    a.Send(k.command);
+    a.Expect(k.reply);
+  }
+  MeetIn("SERVER_6", {&a, &b});
+  for (const Case& k : inside) {
+    SCOPED_TRACE(k.command);
+    a.Send(k.command);
+    a.Expect(k.reply);
+  }
   a.Send("raise 2 kills 3");  // the queue of pending writes is still in step
   b.Expect("props 2 kills=i:3");
   b.Send("state");
@@ -268,12 +265,7 @@ TEST_F(RelayProcessTest, RoleByOperationPermissions) {
 
 TEST_F(RelayProcessTest, ForeignTransformsNeverMoveACopy) {
   Client owner(relay, "A"), forger(relay, "B"), watcher(relay, "C");
-  owner.Send("create SERVER_12 4 1 1");
-  owner.Expect("joined");
-  forger.Send("join SERVER_12");
-  forger.Expect("joined");
-  watcher.Send("join SERVER_12");
-  watcher.Expect("joined");
+  MeetIn("SERVER_12", {&owner, &forger, &watcher});
   const std::string ship = std::to_string(MakeViewId(1, 1));
   owner.Send("spawn PhotonPrefabs/PhotonPlayer 0 1 1");
   watcher.Expect("spawned " + ship);
