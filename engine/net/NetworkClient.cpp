@@ -25,6 +25,11 @@ std::vector<std::string> KeysOf(const PropertyTable& table) {
   return keys;
 }
 
+// Why the relay would not decode these bytes; empty when it would.
+std::string OverBounds(const std::vector<std::uint8_t>& bytes) {
+  return Codec::DecodeRequest(bytes.data(), bytes.size()).error;
+}
+
 template <typename T>
 constexpr std::size_t RequestKind() {
   return ClientMessage(std::in_place_type<T>).index();
@@ -190,9 +195,9 @@ bool NetworkClient::Send(const ClientMessage& message, std::string* why) {
   // What the relay could not decode is refused here, at once: the caller learns of it now and
   // no answer is left owed (our transform batches are built within the bounds).
   if (!std::holds_alternative<request::Transforms>(message)) {
-    if (Decoded<ClientMessage> check = Codec::DecodeRequest(bytes.data(), bytes.size()); !check.message) {
-      spdlog::warn("net: not sent, over the relay's bounds: {}", check.error);
-      if (why) *why = check.error;
+    if (std::string error = OverBounds(bytes); !error.empty()) {
+      spdlog::warn("net: not sent, over the relay's bounds: {}", error);
+      if (why) *why = std::move(error);
       return false;
     }
   }
@@ -272,9 +277,8 @@ SharedTable* NetworkClient::TableOf(std::int32_t actor) {
 
 bool NetworkClient::SetNickname(const std::string& nickname) {
   if (nickname == nickname_) return true;  // callers refresh it often; only changes travel
-  const std::vector<std::uint8_t> bytes = Codec::EncodeRequest(request::SetNickname{nickname});
-  if (Decoded<ClientMessage> check = Codec::DecodeRequest(bytes.data(), bytes.size()); !check.message) {
-    spdlog::warn("net: nickname not set: {}", check.error);
+  if (std::string error = OverBounds(Codec::EncodeRequest(request::SetNickname{nickname})); !error.empty()) {
+    spdlog::warn("net: nickname not set: {}", error);
     return false;
   }
   nickname_ = nickname;

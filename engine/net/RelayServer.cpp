@@ -1,9 +1,9 @@
 #include "engine/net/RelayServer.h"
 
 #include <algorithm>
-#include <utility>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -215,6 +215,13 @@ void RelayServer::Drop(ENetPeer* peer, const std::string& why) {
   core_.Disconnect(id);
 }
 
+void RelayServer::MarkQueued(ENetPeer* peer) {
+  const auto slot = static_cast<std::size_t>(peer - host_->peers);
+  if (queuedMark_[slot]) return;
+  queuedMark_[slot] = true;
+  queued_.push_back(peer);
+}
+
 void RelayServer::DropOverloadedPeers() {
   // Dropping a peer tells its room, which queues more: work on the lists as they were.
   for (ENetPeer* peer : std::exchange(oversized_, {})) {
@@ -234,11 +241,7 @@ void RelayServer::DropOverloadedPeers() {
     const auto [bytes, messages] = QueuedReliable(*peer, config_.maxQueuedMessages);
     if (bytes <= config_.maxQueuedBytes && messages <= config_.maxQueuedMessages) continue;
     if (!Stalled(*peer)) {
-      const auto slot = static_cast<std::size_t>(peer - host_->peers);
-      if (!queuedMark_[slot]) {
-        queuedMark_[slot] = true;
-        queued_.push_back(peer);
-      }
+      MarkQueued(peer);
       continue;
     }
     Drop(peer, fmt::format("over {} messages or {} bytes waiting for its acknowledgement", config_.maxQueuedMessages, config_.maxQueuedBytes));
@@ -248,15 +251,6 @@ void RelayServer::DropOverloadedPeers() {
 
 void RelayServer::DropStaleHandshakes() {
   const std::uint32_t now = enet_time_get();
-  if (connectSeen_) {  // connect requests got through: one pass over the slots finds those they opened
-    connectSeen_ = false;
-    for (std::size_t i = 0; i < host_->peerCount; ++i) {
-      const ENetPeer& peer = host_->peers[i];
-      if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || slotTracked_[i]) continue;
-      slotTracked_[i] = true;
-      handshakes_.push_back(Handshake{i, peer.connectID, now, peer.address.host});
-    }
-  }
   std::erase_if(handshakes_, [&](const Handshake& h) {
     ENetPeer* peer = &host_->peers[h.slot];
     const bool open = peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && peer->connectID == h.connectId;
@@ -269,6 +263,15 @@ void RelayServer::DropStaleHandshakes() {
     }
     return true;
   });
+  if (connectSeen_) {  // connect requests got through: one pass over the slots finds those they opened
+    connectSeen_ = false;
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+      const ENetPeer& peer = host_->peers[i];
+      if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || slotTracked_[i]) continue;
+      slotTracked_[i] = true;
+      handshakes_.push_back(Handshake{i, peer.connectID, now, peer.address.host});
+    }
+  }
   // The caps count what is open now; requests ENet turned away opened nothing.
   halfOpenByAddress_.clear();
   for (const Handshake& h : handshakes_) ++halfOpenByAddress_[h.address];
@@ -343,11 +346,7 @@ void RelayServer::Send(const std::vector<PeerId>& to, const ServerMessage& messa
     if (enet_peer_send(it->second, reliable ? kReliableChannel : kTransformChannel, packet) == 0) {
       stats_.messagesOut.fetch_add(1, std::memory_order_relaxed);
       stats_.bytesOut.fetch_add(bytes.size(), std::memory_order_relaxed);
-      const auto slot = static_cast<std::size_t>(it->second - host_->peers);
-      if (reliable && !queuedMark_[slot]) {
-        queuedMark_[slot] = true;
-        queued_.push_back(it->second);
-      }
+      if (reliable) MarkQueued(it->second);
     }
   }
   if (packet->referenceCount == 0) enet_packet_destroy(packet);

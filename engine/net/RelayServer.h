@@ -52,6 +52,7 @@ class RelayServer : private RelayOutbox {
   void HandleReceive(ENetPeer* peer, const ENetPacket& packet, std::uint8_t channel);
   bool AdmitConnect(std::uint32_t address);
   void DropStaleHandshakes();
+  void MarkQueued(ENetPeer* peer);
   void DropOverloadedPeers();
   void Drop(ENetPeer* peer, const std::string& why);
   void LogSummary(std::uint32_t now);
