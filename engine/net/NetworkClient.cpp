@@ -152,6 +152,9 @@ void NetworkClient::Service() {
         transportUpAt_ = Now();
         break;
       case ENET_EVENT_TYPE_DISCONNECT: {
+        // What arrived before the goodbye comes first: often the refusal that says why.
+        DeliverInbox();
+        if (!host_) return;  // a callback disconnected
         spdlog::info("net: connection to the relay lost");
         enet_host_destroy(host_);
         host_ = nullptr;
@@ -166,14 +169,18 @@ void NetworkClient::Service() {
     }
   }
   if (host_ && !welcomed_ && transportUpAt_ >= 0 && Now() - transportUpAt_ > kWelcomeWaitSeconds) Redial();
+  DeliverInbox();
+  SendTransforms();
+  if (host_) enet_host_flush(host_);
+}
+
+void NetworkClient::DeliverInbox() {
   // A callback that disconnects empties the inbox, which ends this loop.
   while (!paused_ && !inbox_.empty()) {
     ServerMessage message = std::move(inbox_.front());
     inbox_.pop_front();
     Dispatch(message);
   }
-  SendTransforms();
-  if (host_) enet_host_flush(host_);
 }
 
 void NetworkClient::Dispatch(const ServerMessage& message) {

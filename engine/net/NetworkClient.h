@@ -121,6 +121,7 @@ class NetworkClient {
     int attempts = 0;
   };
   template <typename Fn> void Notify(Fn&& fn);
+  void DeliverInbox();
   void Dispatch(const ServerMessage& message);
   void On(const event::Welcome&);
   void On(const event::Joined&);
