@@ -31,11 +31,14 @@
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/Pontuacao.h"
 #include "game/arcade/SoundManager.h"
+#include "game/arcade/SpawnerBonus.h"
 #include "game/arcade/SpawnerInimigos.h"
 #include "game/arcade/VelocidadeInimigos.h"
+#include "game/scenes/ArenaScene.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/PowerUpTemplates.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 #include "game/shared/Chaves.h"
@@ -53,124 +56,10 @@ using engine::World;
 
 namespace {
 
-const Color kCyan = Color::Hex(0x2ef2ff);
-const Color kPink = Color::Hex(0xff4fd8);
-const Color kLime = Color::Hex(0xb8ff5a);
-const Color kText = Color::Hex(0xe8f4ff);
-
-void BuildArena(World& world) {
-  const GameArt& art = GameArt::Get();
-  const engine::Sprite floor = art.sprite("arena_floor");
-  for (float y = -kArenaHalfHeight; y < kArenaHalfHeight + 1.28f; y += 1.28f)
-    for (float x = -kArenaHalfWidth; x < kArenaHalfWidth + 1.28f; x += 1.28f) {
-      GameObject& tile = world.CreateObject("");
-      tile.transform().SetPosition({x, y});
-      tile.AddComponent<engine::SpriteRenderer>(floor, Color(1, 1, 1, 0.45f), -100);
-    }
-  struct Wall {
-    const char* tag;
-    Vec2 centre, size;
-  };
-  const float t = 1.0f;  // thickness, all of it outside the playing field
-  for (Wall w : {Wall{"cima", {0, kArenaHalfHeight + t / 2}, {2 * kArenaHalfWidth + 2 * t, t}},
-                 Wall{"baixo", {0, -kArenaHalfHeight - t / 2}, {2 * kArenaHalfWidth + 2 * t, t}},
-                 Wall{"esquerda", {-kArenaHalfWidth - t / 2, 0}, {t, 2 * kArenaHalfHeight + 2 * t}},
-                 Wall{"direita", {kArenaHalfWidth + t / 2, 0}, {t, 2 * kArenaHalfHeight + 2 * t}}}) {
-    GameObject& wall = world.CreateObject(std::string("Wall ") + w.tag);
-    wall.SetTag(w.tag);
-    wall.transform().SetPosition(w.centre);
-    auto& box = wall.AddComponent<engine::BoxCollider2D>(w.size);
-    box.SetCategory(layers::kWall);
-    box.SetMask(layers::kWallMask);
-    bool horizontal = w.size.x > w.size.y;
-    // The neon strip sits on the inner edge of the wall.
-    float length = horizontal ? w.size.x : w.size.y;
-    for (float along = -length / 2 + 1.28f; along < length / 2; along += 2.56f) {
-      GameObject& strip = world.CreateObject("", &wall.transform());
-      Vec2 inner = horizontal ? Vec2{along, (w.centre.y > 0 ? -1.0f : 1.0f) * t / 2}
-                              : Vec2{(w.centre.x > 0 ? -1.0f : 1.0f) * t / 2, along};
-      strip.transform().SetLocalPosition(inner);
-      strip.AddComponent<engine::SpriteRenderer>(art.sprite(horizontal ? "wall_h" : "wall_v"), Color::White(), -50)
-          .additive = true;
-    }
-  }
-}
-
-CameraShake& BuildCamera(World& world) {
-  GameObject& shot = world.CreateObject("CameraShake.VirtualCamera");
-  auto& vcam = shot.AddComponent<engine::VirtualCamera>();
-  vcam.orthographicSize = 7;
-  auto& noise = shot.AddComponent<engine::CameraNoise>();
-  noise.amplitude = 0.12f;
-  noise.frequency = 6;
-
-  GameObject& cam = world.CreateObject("Main Camera");
-  cam.transform().SetPosition({0, 0, -10});
-  auto& camera = cam.AddComponent<engine::Camera>();
-  camera.orthographicSize = 7;
-  camera.backgroundColor = Color::Hex(0x04050d);
-  cam.AddComponent<engine::CameraRig>().cameras.emplace_back(&vcam);
-
-  GameObject& shaker = world.CreateObject("CameraShake");
-  auto& shake = shaker.AddComponent<CameraShake>();
-  shake.VirtualCamera = &vcam;
-  return shake;
-}
-
-PlayerControl& BuildShip(World& world) {
-  const GameArt& art = GameArt::Get();
-  GameObject& ship = world.CreateObject("PlayerControl");
-  ship.SetTag(std::string(Tags::Player));
-  int skin = Chaves::skinAtual.Ler();
-  engine::Sprite look = art.spriteWide("ship_skin_" + std::to_string(skin), 1.1f);
-  if (!look.valid()) look = art.spriteWide("ship_skin_0", 1.1f);
-  ship.AddComponent<engine::SpriteRenderer>(look, Color::White(), 20);
-  auto& body = ship.AddComponent<engine::Rigidbody2D>();
-  body.SetGravityScale(0);
-  body.SetFreezeRotation(true);
-  body.SetMass(1);
-  auto& collider = ship.AddComponent<engine::CircleCollider2D>(0.4f);
-  collider.SetCategory(layers::kShip);
-  collider.SetMask(layers::kShipMask);
-  auto& trail = ship.AddComponent<engine::TrailRenderer>();
-  trail.time = 0.25f;
-  trail.startWidth = 0.35f;
-  trail.startColor = kCyan.WithAlpha(0.55f);
-  trail.endColor = kCyan.WithAlpha(0);
-  trail.sortingOrder = 19;
-
-  GameObject& flash = world.CreateObject("PlayerControl.MuzzleFlash", &ship.transform());
-  flash.transform().SetLocalPosition({0, 0.7f});
-  flash.AddComponent<engine::SpriteRenderer>(art.spriteWide("muzzle_flash", 0.6f), Color::White(), 21).additive = true;
-  flash.SetActive(false);
-
-  GameObject& lifeShield = world.CreateObject("PlayerControl.LifeShield", &ship.transform());
-  lifeShield.AddComponent<engine::SpriteRenderer>(art.spriteWide("life_shield", 1.6f), Color::White(), 22).additive = true;
-  lifeShield.AddComponent<KeepRotation>();
-  lifeShield.SetActive(false);
-
-  auto& control = ship.AddComponent<PlayerControl>();
-  control.MuzzleFlash = &flash;
-  control.LifeShield = &lifeShield;
-  control.somTiro = art.sound("shot");
-  control.somGameOver = art.sound("game_over");
-  control.somExplosaoPlayer = art.sound("explosion_big");
-  control.somDina = art.sound("explosion");
-  control.ExplosaoGameOver = &ArenaTemplates::Get().shipExplosion;
-  control.ExplosaoLife = &ArenaTemplates::Get().lifeBlast;
-  control.fireRate = 0.12f;
-  for (const engine::Prefab& bullet : ArenaTemplates::Get().bullets) control.bullets.push_back(&bullet);
-  return control;
-}
-
-engine::Slider& MakeBar(Transform& parent, const std::string& name, UiPlace place, Color fill) {
-  // A display only: no handle, and pointer presses go through it.
-  engine::Slider& bar = UiFactory::MakeSlider(parent, name, place, fill);
-  if (bar.handleRect) bar.handleRect->gameObject().SetActive(false);
-  bar.GetComponent<engine::UiImage>()->raycastTarget = false;
-  if (bar.fillRect) bar.fillRect->GetComponent<engine::UiImage>()->raycastTarget = false;
-  return bar;
-}
+const Color kCyan = kHudCyan;
+const Color kPink = kHudPink;
+const Color kLime = kHudLime;
+const Color kText = kHudText;
 
 // The pause control in the in-run interface and the panel it opens, which resumes the run.
 void BuildPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
@@ -252,18 +141,7 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
   score.txtComboName->gameObject().AddComponent<DesativadorDeTextoCombo>();
   score.txtComboName->gameObject().SetActive(false);
 
-  ship.slEnergia = &MakeBar(root, "PlayerControl.slEnergia", {{1, 1}, {-170, -36}, {280, 18}}, kCyan);
-  UiFactory::MakeLabel(root, "Energy caption", "ENERGY", {{1, 1}, {-170, -62}, {280, 24}}, 18, kCyan.WithAlpha(0.7f));
-
-  ship.joystick = &UiFactory::MakeJoystick(root, "PlayerControl.joystick", {0, 0}, {0.5f, 0.8f}, 190,
-                                           engine::Joystick::Mode::Floating, kCyan);
-  engine::Button& fire = UiFactory::MakeButton(root, "PlayerControl.ApertouAtirar", "", {{1, 0}, {-130, 130}, {170, 170}},
-                                               Color::White());
-  fire.GetComponent<engine::UiImage>()->sprite = GameArt::Get().sprite("ui_fire_button");
-  engine::Ref<PlayerControl> control(&ship);
-  fire.onClick.AddListener([control] {
-    if (control) control->ApertouAtirar();
-  });
+  BuildShipControls(root, ship);
   spawner.TelaGamePlay = &hud;
   ship.TelaGamePlay = &hud;
 
@@ -299,11 +177,6 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
 
   BuildPause(canvas.transform(), root, ship);
   ship.TelaGameOver = &BuildRunEndPanel(canvas.transform());
-
-  GameObject& fadeCanvas = UiFactory::MakeCanvas(world, "Fade canvas", 50);
-  engine::UiImage& white = UiFactory::MakePanel(fadeCanvas.transform(), "FadeManager.img", Color(1, 1, 1, 0));
-  white.raycastTarget = false;
-  world.CreateObject("FadeManager").AddComponent<FadeManager>().img = &white;
 }
 
 }  // namespace
@@ -313,13 +186,10 @@ void BuildGameScene() {
   BuildServicesObject();
   BuildArena(world);
   BuildCamera(world);
-
-  GameObject& sound = world.CreateObject("SoundManager");
-  sound.AddComponent<engine::AudioSource>();
-  sound.AddComponent<SoundManager>();
+  BuildFeedback(world);
 
   world.CreateObject("VelocidadeInimigos").AddComponent<VelocidadeInimigos>();
-  PlayerControl& ship = BuildShip(world);
+  PlayerControl& ship = BuildShip(world, false);
 
   auto& spawner = world.CreateObject("SpawnerInimigos").AddComponent<SpawnerInimigos>();
   for (const engine::Prefab& cluster : ArenaTemplates::Get().clusters) spawner.Aglomerados.push_back(&cluster);
@@ -328,6 +198,14 @@ void BuildGameScene() {
   spawner.MinY = -kArenaHalfHeight + 1.5f;
   spawner.MaxY = kArenaHalfHeight - 1.5f;
   spawner.TempoSpawn = 2.4f;
+
+  auto& bonus = world.CreateObject("SpawnerBonus").AddComponent<SpawnerBonus>();
+  for (const engine::Prefab& pickUp : PowerUpTemplates::Get().pickups) bonus.PickUps.push_back(&pickUp);
+  bonus.MinX = spawner.MinX;
+  bonus.MaxX = spawner.MaxX;
+  bonus.MinY = spawner.MinY;
+  bonus.MaxY = spawner.MaxY;
+  bonus.TempoSpawn = 9;
 
   BuildHud(world, ship, spawner);
 }
