@@ -7,17 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/game/scenes/LaunchGame.h"
+
 namespace {
 
 nlohmann::json Launch(const std::string& dataDir, const std::string& script, double seconds, const std::string& name) {
-  const std::string dir = ::testing::TempDir();
-  const std::string scriptPath = dir + name + ".script", dumpPath = dir + name + ".json";
-  std::ofstream(scriptPath) << script;
-  const std::string command = std::string(SWARMFIRE_BIN) + " --headless --scene Game --seed 9 --log-level warn" +
-                              " --data-dir " + dataDir + " --seconds " + std::to_string(seconds) + " --script " +
-                              scriptPath + " --dump " + dumpPath + " >" + dir + name + ".log 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  return nlohmann::json::parse(std::ifstream(dumpPath));
+  return swarmfire::testing::LaunchGame("Game", dataDir, script, seconds, name);
 }
 
 TEST(ClassicRun, TutorialOnceThenDeathPanelAndStoredProgressSurviveARestart) {
