@@ -129,7 +129,7 @@ ArenaTemplates::ArenaTemplates()
                 }),
       blastBurst("ParticulaExplosao",
                  [](GameObject& root) {
-                   AddBurst(root, Color::Hex(0xffd25a), Color::Hex(0xff4b1f, 0), 0.7f, 3, 8, 0.22f, 24, 0);
+                   AddBurst(root, Color::Hex(0xffd25a), Color::Hex(0xff4b1f, 0), 0.7f, 3, 8, 0.26f, 12, 0);
                    AddExplosionFrames(root, 1.6f, 0.6f);
                  }),
       smoke("ParticulaFumaca", [](GameObject& root) {
