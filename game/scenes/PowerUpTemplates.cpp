@@ -113,7 +113,7 @@ PowerUpTemplates::PowerUpTemplates()
       fire("Fire",
            [](GameObject& root) {
              root.SetTag(std::string(Tags::explosao));
-             root.AddComponent<engine::SpriteRenderer>(GameArt::Get().spriteWide("fire", 0.8f), Color::White(), 13)
+             root.AddComponent<engine::SpriteRenderer>(GameArt::Get().spriteWide("fire", 1.2f), Color::White(), 13)
                  .additive = true;
              auto& flames = root.AddComponent<engine::ParticleEmitter>();
              flames.emissionRate = 6;
@@ -125,7 +125,7 @@ PowerUpTemplates::PowerUpTemplates()
              flames.endColor = Color::Hex(0xff4b1f, 0);
              flames.sortingOrder = 13;
              AddBody(root, engine::RigidbodyType2D::Kinematic, 1);
-             AddCircle(root, 0.35f, true, layers::kEffect, layers::kEffectMask);
+             AddCircle(root, 0.45f, true, layers::kEffect, layers::kEffectMask);
            }),
       fireBall("FireBall",
                [](GameObject& root) {
