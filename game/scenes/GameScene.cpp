@@ -3,46 +3,28 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/System.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/CameraNoise.h"
-#include "engine/render/CameraRig.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TrailRenderer.h"
-#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiImage.h"
-#include "game/arcade/CameraShake.h"
 #include "game/arcade/DesativadorDeTextoCombo.h"
-#include "game/arcade/FadeManager.h"
 #include "game/arcade/GameOverScript.h"
-#include "game/arcade/KeepRotation.h"
 #include "game/arcade/PauseScript.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/Pontuacao.h"
-#include "game/arcade/SoundManager.h"
 #include "game/arcade/SpawnerBonus.h"
 #include "game/arcade/SpawnerInimigos.h"
 #include "game/arcade/VelocidadeInimigos.h"
 #include "game/scenes/ArenaScene.h"
 #include "game/scenes/ArenaTemplates.h"
-#include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/PowerUpTemplates.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 #include "game/shared/Chaves.h"
-#include "game/shared/Tags.h"
 
 namespace swarmfire {
 
@@ -50,26 +32,19 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::UiFactory;
-using engine::UiPlace;
-using engine::Vec2;
 using engine::World;
 
 namespace {
-
-const Color kCyan = kHudCyan;
-const Color kPink = kHudPink;
-const Color kLime = kHudLime;
-const Color kText = kHudText;
 
 // The pause control in the in-run interface and the panel it opens, which resumes the run.
 void BuildPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
   bool pt = engine::System::Language() == "Portuguese";
   GameObject& panel = UiFactory::MakePanel(canvas, "TelaPause", Color::Hex(0x04050d, 0.8f)).gameObject();
   UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 90}, {600, 80}},
-                       64, kCyan)
+                       64, kHudCyan)
       .bold = true;
   engine::Button& resume = UiFactory::MakeButton(panel.transform(), "PauseScript.DespausarJogo", pt ? "CONTINUAR" : "RESUME",
-                                                 {{0.5f, 0.5f}, {0, -40}, {300, 84}}, kCyan.WithAlpha(0.8f));
+                                                 {{0.5f, 0.5f}, {0, -40}, {300, 84}}, kHudCyan.WithAlpha(0.8f));
   engine::Ref<GameObject> panelRef(&panel);
   resume.onClick.AddListener([panelRef] {
     if (panelRef) panelRef->SetActive(false);
@@ -93,10 +68,10 @@ GameObject& BuildRunEndPanel(Transform& canvas) {
   bool pt = engine::System::Language() == "Portuguese";
   GameObject& panel = UiFactory::MakePanel(canvas, "PlayerControl.TelaGameOver", Color::Hex(0x04050d, 0.86f)).gameObject();
   Transform& t = panel.transform();
-  UiFactory::MakeLabel(t, "Run end title", "GAME OVER", {{0.5f, 0.5f}, {0, 210}, {800, 90}}, 72, kPink).bold = true;
+  UiFactory::MakeLabel(t, "Run end title", "GAME OVER", {{0.5f, 0.5f}, {0, 210}, {800, 90}}, 72, kHudPink).bold = true;
   auto& end = panel.AddComponent<GameOverScript>();
   end.modoJogo = std::string(Chaves::Recorde.nome());
-  end.txtPontos = &UiFactory::MakeLabel(t, "GameOverScript.txtPontos", "", {{0.5f, 0.5f}, {0, 100}, {900, 60}}, 48, kText);
+  end.txtPontos = &UiFactory::MakeLabel(t, "GameOverScript.txtPontos", "", {{0.5f, 0.5f}, {0, 100}, {900, 60}}, 48, kHudText);
   end.txtPontos->bold = true;
   engine::UiImage& coin = UiFactory::MakeImage(t, "Coin icon", {{0.5f, 0.5f}, {-150, 20}, {48, 48}}, Color::White());
   coin.sprite = GameArt::Get().sprite("ui_coin");
@@ -105,7 +80,7 @@ GameObject& BuildRunEndPanel(Transform& canvas) {
   end.txtMoedasGanhas->alignment = engine::TextAlign::Left;
   engine::Label& cheat = UiFactory::MakeLabel(
       t, "GameOverScript.txtCheat", pt ? "Nome de trapaça: sem recorde nem placar" : "Cheat name: no record, no leaderboards",
-      {{0.5f, 0.5f}, {0, -45}, {900, 40}}, 28, kLime);
+      {{0.5f, 0.5f}, {0, -45}, {900, 40}}, 28, kHudLime);
   end.txtCheat = &cheat.gameObject();
   struct Exit {
     const char* scene;
@@ -114,7 +89,7 @@ GameObject& BuildRunEndPanel(Transform& canvas) {
   };
   // The menu arrives with the scene flow; until then "menu" is the start-up scene.
   for (Exit e : {Exit{"Game", pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Startup", "MENU", 180}})
-    MakeSceneButton(t, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kCyan.WithAlpha(0.8f));
+    MakeSceneButton(t, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
   panel.SetActive(false);
   return panel;
 }
@@ -126,17 +101,17 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
   Transform& root = hud.transform();
 
   engine::Label& points = UiFactory::MakeLabel(root, "Pontuacao.txtPontos", "Points: 0",
-                                               {{0, 1}, {190, -30}, {360, 44}}, 34, kText);
+                                               {{0, 1}, {190, -30}, {360, 44}}, 34, kHudText);
   points.alignment = engine::TextAlign::Left;
   points.bold = true;
   auto& score = points.gameObject().AddComponent<Pontuacao>();
   score.somCombo = GameArt::Get().sound("combo");
-  score.txtMult = &UiFactory::MakeLabel(root, "Pontuacao.txtMult", "x1.00", {{0, 1}, {70, -70}, {120, 36}}, 30, kLime);
-  score.slTempoCombo = &MakeBar(root, "Pontuacao.slTempoCombo", {{0, 1}, {230, -70}, {200, 14}}, kLime);
-  score.txtKillStreak = &UiFactory::MakeLabel(root, "Pontuacao.txtKillStreak", "", {{0.5f, 1}, {0, -100}, {400, 44}}, 36, kPink);
+  score.txtMult = &UiFactory::MakeLabel(root, "Pontuacao.txtMult", "x1.00", {{0, 1}, {70, -70}, {120, 36}}, 30, kHudLime);
+  score.slTempoCombo = &MakeBar(root, "Pontuacao.slTempoCombo", {{0, 1}, {230, -70}, {200, 14}}, kHudLime);
+  score.txtKillStreak = &UiFactory::MakeLabel(root, "Pontuacao.txtKillStreak", "", {{0.5f, 1}, {0, -100}, {400, 44}}, 36, kHudPink);
   score.txtKillStreak->bold = true;
   score.txtKillStreak->gameObject().SetActive(false);
-  score.txtComboName = &UiFactory::MakeLabel(root, "Pontuacao.txtComboName", "", {{0.5f, 0.5f}, {0, 170}, {900, 70}}, 56, kCyan);
+  score.txtComboName = &UiFactory::MakeLabel(root, "Pontuacao.txtComboName", "", {{0.5f, 0.5f}, {0, 170}, {900, 70}}, 56, kHudCyan);
   score.txtComboName->bold = true;
   score.txtComboName->gameObject().AddComponent<DesativadorDeTextoCombo>();
   score.txtComboName->gameObject().SetActive(false);
@@ -148,7 +123,7 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
   GameObject& tutorial = UiFactory::MakePanel(canvas.transform(), "SpawnerInimigos.TelaTutorial", Color::Hex(0x04050d, 0.88f)).gameObject();
   Transform& t = tutorial.transform();
   const bool pt = engine::System::Language() == "Portuguese";
-  UiFactory::MakeLabel(t, "Tutorial title", pt ? "COMO JOGAR" : "HOW TO PLAY", {{0.5f, 0.5f}, {0, 220}, {800, 70}}, 54, kCyan)
+  UiFactory::MakeLabel(t, "Tutorial title", pt ? "COMO JOGAR" : "HOW TO PLAY", {{0.5f, 0.5f}, {0, 220}, {800, 70}}, 54, kHudCyan)
       .bold = true;
   const std::vector<const char*> lines =
       pt ? std::vector<const char*>{"Arraste na esquerda da tela para pilotar (setas, WASD ou um controle também).",
@@ -163,11 +138,11 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
                                     "One touch of a virus ends the run."};
   float y = 120;
   for (const char* line : lines) {
-    UiFactory::MakeLabel(t, "Tutorial line", line, {{0.5f, 0.5f}, {0, y}, {1100, 40}}, 28, kText);
+    UiFactory::MakeLabel(t, "Tutorial line", line, {{0.5f, 0.5f}, {0, y}, {1100, 40}}, 28, kHudText);
     y -= 52;
   }
   engine::Button& close = UiFactory::MakeButton(t, "SpawnerInimigos.FecharTuto", pt ? "ENTENDI" : "GOT IT",
-                                                {{0.5f, 0.5f}, {0, -200}, {260, 80}}, kCyan.WithAlpha(0.8f));
+                                                {{0.5f, 0.5f}, {0, -200}, {260, 80}}, kHudCyan.WithAlpha(0.8f));
   engine::Ref<SpawnerInimigos> spawnerRef(&spawner);
   close.onClick.AddListener([spawnerRef] {
     if (spawnerRef) spawnerRef->FecharTuto();
