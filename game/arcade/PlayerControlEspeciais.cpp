@@ -28,6 +28,13 @@ bool GastarPerk(std::string_view nome) {
   perk.Gravar(charges - 1);
   return true;
 }
+
+// Every tenth press of a control with an empty stock unlocks `id`.
+void ContarApertoVazio(int& apertos, std::string_view id) {
+  if (++apertos < 10) return;
+  apertos = 0;
+  PlayGamesScript::LiberarConquista(id);
+}
 }  // namespace
 
 void PlayerControl::CarregarPerks() {
@@ -47,10 +54,7 @@ void PlayerControl::AtualizarQtdGranada() {
 
 void PlayerControl::LancarGranada() {
   if (qtdGranadas == 0) {
-    if (++apertouGranada == 10) {
-      apertouGranada = 0;
-      PlayGamesScript::LiberarConquista(GPGSIds::achievement_you_dont_have_grenades_dude);
-    }
+    ContarApertoVazio(apertouGranada, GPGSIds::achievement_you_dont_have_grenades_dude);
     return;
   }
   apertouGranada = 0;
@@ -65,10 +69,7 @@ void PlayerControl::LancarGranada() {
 
 void PlayerControl::ExplodirDina() {
   if (qtdDina == 0) {
-    if (++apertouDina == 10) {
-      apertouDina = 0;
-      PlayGamesScript::LiberarConquista(GPGSIds::achievement_dude_you_dont_have_tnt);
-    }
+    ContarApertoVazio(apertouDina, GPGSIds::achievement_dude_you_dont_have_tnt);
     return;
   }
   apertouDina = 0;
