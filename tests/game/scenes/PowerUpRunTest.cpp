@@ -9,8 +9,8 @@ namespace swarmfire::testing {
 namespace {
 
 TEST(PowerUpRun, CheatNameForcesShieldsAndAGrenadePerkIsThrownWithG) {
-  engine::test::TempDirectory data;
-  auto dump = LaunchGame("Game", data.Path().string(), "at 1 key G\n", 1.5, "powerup-game",
+  engine::test::TempDirectory folder;
+  auto dump = LaunchGame("Game", folder.Path().string(), "at 1 key G\n", 1.5, "powerup-game",
                          "--pref name=string:StayAwayPal --pref tutorial=int:1 --pref perkGranada=int:2");
   EXPECT_EQ(dump["tags"].value("shield", 0), 4);
   EXPECT_EQ(dump["statics"]["SpawnerBonus.qtdBonus"], 4);
@@ -26,8 +26,8 @@ TEST(PowerUpRun, CheatNameForcesShieldsAndAGrenadePerkIsThrownWithG) {
 }
 
 TEST(PowerUpRun, TrainingHoldsTenOrbitingPickupsAndItsDynamiteBlastHidesTheNearOnes) {
-  engine::test::TempDirectory data;
-  const std::string dir = data.Path().string();
+  engine::test::TempDirectory folder;
+  const std::string dir = folder.Path().string();
   auto dump = LaunchGame("Training", dir, "at 0.5 tap PlayerControl.ExplodirDina\nat 1 dump " + dir + "/lit.json\n", 4,
                          "powerup-training", "--pref perkDina=int:1");
   auto lit = nlohmann::json::parse(std::ifstream(dir + "/lit.json"));
