@@ -29,5 +29,7 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseOptions(int argc, char** argv);
+/// "" when --scene is empty or names a registered scene, else an error that lists the scenes.
+std::string CheckScene(const Options& options);
 
 }  // namespace swarmfire

@@ -89,7 +89,7 @@ void Runner::Apply(const ScriptAction& action) {
                    if (!engine::UiAutomation::SetText(*world_, a.object, a.text))
                      spdlog::warn("script: no text field '{}'", a.object);
                  },
-                 [this](const DumpAction& a) { WriteDump(*world_, a.file); },
+                 [this](const DumpAction& a) { dumpFailed_ |= !WriteDump(*world_, a.file); },
                  [this](const QuitAction&) { quit_ = true; },
              },
              action);
@@ -106,7 +106,7 @@ void Runner::Frame() {
 
 int Runner::Run() {
   while (!finished()) Frame();
-  int code = 0;
+  int code = dumpFailed_ ? 1 : 0;
   if (!options_.screenshot.empty()) {
     display_->Render(*world_);
     if (!display_->SaveScreenshot(options_.screenshot)) code = 1;

@@ -28,9 +28,9 @@ struct ScriptParse {
 
 /// Keys a script may press.
 bool IsScriptKey(const std::string& name);
-/// Parses a script text. Blank lines and lines starting with '#' are skipped.
+/// Parses a script text. A word starting with '#' begins a comment; blank lines are skipped.
 ScriptParse ParseScript(const std::string& text);
-/// Reads and parses a file; a missing file is an error.
+/// Reads and parses a file; a missing file, or one that is not a regular file of sane size, is an error.
 ScriptParse LoadScript(const std::string& path);
 
 }  // namespace swarmfire

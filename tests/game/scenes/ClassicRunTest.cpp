@@ -1,28 +1,33 @@
 // The classic run end to end, as a player goes through it, in two launches of the program.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "tests/game/scenes/LaunchGame.h"
-#include "tests/store/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
+nlohmann::json Launch(const std::filesystem::path& folder, const std::filesystem::path& dataDir,
+                      const std::string& script, double seconds, const std::string& name) {
+  return swarmfire::testing::LaunchGame(folder, dataDir, "Game", script, seconds, name);
+}
+
 TEST(ClassicRun, TutorialOnceThenDeathPanelAndStoredProgressSurviveARestart) {
   engine::test::TempDirectory folder;
-  const std::string dir = folder.Path().string();
-  auto Launch = [&dir](const std::string& script, double seconds, const std::string& name) {
-    return swarmfire::testing::LaunchGame("Game", dir, script, seconds, name);
-  };
+  const std::filesystem::path data = folder.Path() / "data";
+  const std::filesystem::path tutorialDump = folder.Path() / "tutorial.json";
 
   // First launch: the tutorial is up and holds the run; the player closes it, switches fire on
   // and waits in the middle until the swarm arrives.
-  auto first = Launch("at 1 dump " + dir + "/tutorial.json\nat 1.5 tap SpawnerInimigos.FecharTuto\nat 1.6 key Space\n",
+  auto first = Launch(folder.Path(), data,
+                      "at 1 dump " + tutorialDump.string() + "\nat 1.5 tap SpawnerInimigos.FecharTuto\nat 1.6 key Space\n",
                       40, "first");
-  auto tutorial = nlohmann::json::parse(std::ifstream(dir + "/tutorial.json"));
+  auto tutorial = nlohmann::json::parse(std::ifstream(tutorialDump));
   EXPECT_TRUE(tutorial["statics"]["SpawnerInimigos.isTutorial"].get<bool>());
   EXPECT_TRUE(tutorial["objects"]["SpawnerInimigos.TelaTutorial"]["active"].get<bool>());
   EXPECT_EQ(tutorial["tags"].value("Inimigo", 0), 0);
@@ -39,7 +44,7 @@ TEST(ClassicRun, TutorialOnceThenDeathPanelAndStoredProgressSurviveARestart) {
   EXPECT_TRUE(reportedRunEnd);
 
   // Second launch: no tutorial, and what the first run stored is still there.
-  auto second = Launch("", 1, "second");
+  auto second = Launch(folder.Path(), data, "", 1, "second");
   EXPECT_FALSE(second["statics"]["SpawnerInimigos.isTutorial"].get<bool>());
   EXPECT_FALSE(second["objects"]["SpawnerInimigos.TelaTutorial"]["active"].get<bool>());
   EXPECT_EQ(second["prefs"]["tutorial"]["value"], 1);

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/scenes/LaunchGame.h"
-#include "tests/store/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace swarmfire::testing {
 namespace {
 
 TEST(PowerUpRun, CheatNameForcesShieldsAndAGrenadePerkIsThrownWithG) {
   engine::test::TempDirectory folder;
-  auto dump = LaunchGame("Game", folder.Path().string(), "at 1 key G\n", 1.5, "powerup-game",
+  auto dump = LaunchGame(folder.Path(), folder.Path() / "data", "Game", "at 1 key G\n", 1.5, "powerup-game",
                          "--pref name=string:StayAwayPal --pref tutorial=int:1 --pref perkGranada=int:2");
   EXPECT_EQ(dump["tags"].value("shield", 0), 4);
   EXPECT_EQ(dump["statics"]["SpawnerBonus.qtdBonus"], 4);
@@ -28,8 +28,9 @@ TEST(PowerUpRun, CheatNameForcesShieldsAndAGrenadePerkIsThrownWithG) {
 TEST(PowerUpRun, TrainingHoldsTenOrbitingPickupsAndItsDynamiteBlastHidesTheNearOnes) {
   engine::test::TempDirectory folder;
   const std::string dir = folder.Path().string();
-  auto dump = LaunchGame("Training", dir, "at 0.5 tap PlayerControl.ExplodirDina\nat 1 dump " + dir + "/lit.json\n", 4,
-                         "powerup-training", "--pref perkDina=int:1");
+  auto dump = LaunchGame(folder.Path(), folder.Path() / "data", "Training",
+                         "at 0.5 tap PlayerControl.ExplodirDina\nat 1 dump " + dir + "/lit.json\n", 4, "powerup-training",
+                         "--pref perkDina=int:1");
   auto lit = nlohmann::json::parse(std::ifstream(dir + "/lit.json"));
   EXPECT_TRUE(lit["statics"]["PlayerControl.explodindoDina"].get<bool>());
   EXPECT_EQ(lit["objects"]["PlayerControl.txtNumDina"]["text"], "4");
