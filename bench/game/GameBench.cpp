@@ -16,6 +16,7 @@
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/SpawnerInimigos.h"
 #include "game/scenes/ArenaTemplates.h"
+#include "game/scenes/PowerUpTemplates.h"
 #include "game/scenes/Scenes.h"
 #include "game/shared/Chaves.h"
 
@@ -108,6 +109,59 @@ void BM_BareBox2D(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BareBox2D)->Arg(150)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(1);
+
+// A lightning bomb going off among 150 live viruses: the frame of the strike (every virus in
+// reach dies in its one physics step) beside the bare Box2D step of that same frame. Each
+// iteration refills the arena with the timer paused.
+void BM_LightningStrikeFrame(benchmark::State& state) {
+  constexpr int kLive = 150;
+  engine::SavedData::OpenInMemory();
+  swarmfire::Chaves::tutorial.Gravar(1);
+  swarmfire::RegisterScenes();
+  swarmfire::Options options;
+  options.headless = true;
+  options.scene = "Game";
+  options.seed = 13;
+  double frameMs = 0, box2dMs = 0;
+  int killed = 0, inReach = 0;
+  const engine::Prefab& strike = swarmfire::PowerUpTemplates::Get().lightningStrike;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Runner run(options, {});
+    auto* spawner = engine::FindObjectOfType<swarmfire::SpawnerInimigos>();
+    spawner->QtdMaxInimigos = kLive;
+    spawner->auxTimer = spawner->TempoSpawn = 0.35f;
+    while (swarmfire::SpawnerInimigos::qtdInimigos < kLive) {
+      swarmfire::PlayerControl::peganoFogo = true;  // untouchable while the arena fills
+      run.Frame();
+    }
+    // Run up to the frame whose physics step comes next.
+    auto& clock = run.world().clock();
+    while (clock.accumulator + Runner::kFixedFrame + 1e-6 < clock.fixedDeltaTime) run.Frame();
+    const engine::Vec3 at = engine::FindObjectOfType<swarmfire::PlayerControl>()->transform().position();
+    int before = 0;
+    for (engine::GameObject* v : engine::FindGameObjectsWithTag("Inimigo"))
+      before += (v->transform().position().xy() - at.xy()).Length() < 7.5f + 0.36f;  // reach plus a virus's radius
+    const int alive = static_cast<int>(engine::FindGameObjectsWithTag("Inimigo").size());
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    engine::Instantiate(strike, at, 0);
+    run.Frame();
+    frameMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    box2dMs += run.world().System<engine::PhysicsWorld>().lastBox2DStepMs();
+    killed += alive - static_cast<int>(engine::FindGameObjectsWithTag("Inimigo").size());
+    inReach += before;
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["frame_us"] = frameMs * 1000 / n;
+  state.counters["box2d_step_us"] = box2dMs * 1000 / n;
+  state.counters["frame_per_box2d_step"] = box2dMs > 0 ? frameMs / box2dMs : 0;
+  state.counters["killed"] = killed / n;
+  state.counters["in_reach"] = inReach / n;
+}
+BENCHMARK(BM_LightningStrikeFrame)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 // Ten minutes of play, frames as fast as they come; reports the simulated seconds per wall second.
 void BM_TenMinutesOfPlay(benchmark::State& state) {

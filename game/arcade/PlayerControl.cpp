@@ -45,6 +45,8 @@ void PlayerControl::Start() {
   qtdGranadas = 0;
   qtdDina = 0;
   CarregarAprimoramentos();
+  CarregarPerks();
+  AtualizarQtdGranada();
 }
 
 void PlayerControl::CarregarAprimoramentos() {
@@ -59,6 +61,7 @@ void PlayerControl::Update() {
   ControladorMovimento();
   if (energiaAtual < refenergiaTiro) energiaAtual += engine::Time::deltaTime() * 15 * veloCarreg;
   if (atirando) Atirar();
+  if (engine::Input::GetKeyDown(engine::Key::G)) LancarGranada();
   if (engine::Input::GetKeyDown(engine::Key::Space)) ApertouAtirar();
 }
 
@@ -130,6 +133,7 @@ void PlayerControl::OnCollisionEnter2D(engine::Collision2D& collision) {
   const std::string& tag = collision.gameObject().tag();
   SetWallFlag(tag, true);
   if (tag == Tags::Inimigo || tag == Tags::boss || tag == Tags::virusProtetor) RegraDeDano();
+  else PegarPickUp(collision.gameObject());
 }
 
 void PlayerControl::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -157,8 +161,8 @@ void PlayerControl::Shake(float duration, float amplitude, float frequency) {
   if (cs) cs->Shake(duration, amplitude, frequency);
 }
 
-void PlayerControl::Play(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (emissor) emissor->PlaySound(clip, 1);
+void PlayerControl::Play(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
+  if (emissor) emissor->PlaySound(clip, volume);
 }
 
 engine::Routine PlayerControl::TirarVida() {

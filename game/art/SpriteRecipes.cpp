@@ -64,6 +64,7 @@ std::vector<SpriteRecipe> MakeRecipes() {
   add("life_shield", [] { return DrawLifeShield(128); });
   add("dynamite_glow", [] { return DrawDynamiteGlow(128); });
   add("fire", [] { return DrawFirePuff(64); });
+  add("orbit_ring", [] { return DrawOrbitRing(256); });
   add("spark", [] { return DrawSpark(32); });
   add("particle", [] { return DrawParticle(16); });
   add("wall_h", [] { return DrawWallHorizontal(256, 24); });

@@ -5,6 +5,7 @@
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/StartupScene.h"
+#include "game/scenes/TrainingScene.h"
 
 namespace swarmfire {
 
@@ -13,6 +14,7 @@ void RegisterScenes() {
   // List positions matter only for the two online match scenes, loaded by position (7 and 8).
   engine::SceneRegistry::Register("Startup", 0, BuildStartupScene);
   engine::SceneRegistry::Register("Game", 2, BuildGameScene);
+  engine::SceneRegistry::Register("Training", 4, BuildTrainingScene);
   RegisterGalleryScene();
 }
 

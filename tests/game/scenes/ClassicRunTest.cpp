@@ -7,23 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/GameRun.h"
+#include "tests/game/scenes/LaunchGame.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
 
-using engine::test::Quoted;
-
-// One launch of the program on `dataDir`, with its script and dump in `folder`.
 nlohmann::json Launch(const std::filesystem::path& folder, const std::filesystem::path& dataDir,
                       const std::string& script, double seconds, const std::string& name) {
-  const std::filesystem::path scriptPath = folder / (name + ".script"), dumpPath = folder / (name + ".json");
-  std::ofstream(scriptPath) << script;
-  const auto run = engine::test::RunGame(SWARMFIRE_BIN, dataDir, seconds,
-                                         "--scene Game --seed 9 --log-level warn --script " +
-                                             Quoted(scriptPath.string()) + " --dump " + Quoted(dumpPath.string()));
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  return nlohmann::json::parse(std::ifstream(dumpPath));
+  return swarmfire::testing::LaunchGame(folder, dataDir, "Game", script, seconds, name);
 }
 
 TEST(ClassicRun, TutorialOnceThenDeathPanelAndStoredProgressSurviveARestart) {
