@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -22,7 +23,10 @@ void PilotoAutomatico::Update() {
   engine::Vec2 flee, nearest;
   float nearestDistance = std::numeric_limits<float>::max();
   int around = 0;
-  for (engine::GameObject* virus : engine::FindGameObjectsWithTag(Tags::Inimigo)) {
+  std::vector<engine::GameObject*> threats = engine::FindGameObjectsWithTag(Tags::Inimigo);
+  for (std::string_view tag : {Tags::boss, Tags::virusProtetor})
+    for (engine::GameObject* o : engine::FindGameObjectsWithTag(tag)) threats.push_back(o);
+  for (engine::GameObject* virus : threats) {
     engine::Vec2 away = here - virus->transform().position().xy();
     float d = away.Length();
     if (d < nearestDistance) {

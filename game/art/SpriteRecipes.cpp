@@ -40,6 +40,8 @@ std::vector<SpriteRecipe> MakeRecipes() {
     ++seed;
   }
   add("boss", [] { return DrawBoss(256); });
+  for (int frame = 0; frame < kBossFrames; ++frame)
+    add("boss_" + std::to_string(frame), [frame] { return DrawBossFrame(256, frame); });
   add("miniboss", [] { return DrawMiniBoss(160); });
   add("virus_protector", [] { return DrawProtector(48); });
   add("virus_portal", [] { return DrawPortalVirus(80); });

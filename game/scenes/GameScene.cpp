@@ -20,6 +20,7 @@
 #include "game/arcade/VelocidadeInimigos.h"
 #include "game/scenes/ArenaScene.h"
 #include "game/scenes/ArenaTemplates.h"
+#include "game/scenes/BossPieces.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/PowerUpTemplates.h"
 #include "game/scenes/SceneButton.h"
@@ -181,6 +182,7 @@ void BuildGameScene() {
   bonus.MinY = spawner.MinY;
   bonus.MaxY = spawner.MaxY;
   bonus.TempoSpawn = 9;
+  AddBossSpawner(world, spawner.gameObject(), false);
 
   BuildHud(world, ship, spawner);
 }
