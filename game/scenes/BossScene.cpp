@@ -44,7 +44,7 @@ GameObject& BuildEndPanel(Transform& canvas) {
   end.txtTempoJogo->bold = true;
   engine::UiImage& coin = UiFactory::MakeImage(t, "Coin icon", {{0.5f, 0.5f}, {-150, 15}, {48, 48}}, Color::White());
   coin.sprite = GameArt::Get().sprite("ui_coin");
-  end.txtMoedas = &UiFactory::MakeLabel(t, "GameOverBossMode.txtMoedas", "", {{0.5f, 0.5f}, {40, 15}, {340, 50}}, 38,
+  end.txtMoedas = &UiFactory::MakeLabel(t, "GameOverBossMode.txtMoedas", "", {{0.5f, 0.5f}, {50, 15}, {340, 50}}, 38,
                                         Color::Hex(0xffd23a));
   end.txtMoedas->alignment = engine::TextAlign::Left;
   engine::Label& cheat = UiFactory::MakeLabel(
