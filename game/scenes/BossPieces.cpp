@@ -43,7 +43,7 @@ GameObject& MakeAvisoBoss(engine::Transform& canvas, const std::string& name) {
 }
 
 GameObject& MakeVidaBoss(engine::Transform& parent, const std::string& name) {
-  engine::Slider& bar = MakeBar(parent, name, {{0.5f, 1}, {0, -150}, {720, 24}}, kAlarmRed);
+  engine::Slider& bar = MakeBar(parent, name, {{0.5f, 1}, {0, -180}, {720, 24}}, kAlarmRed);
   bar.SetValue(1);
   GameObject& holder = bar.gameObject();
   UiFactory::MakeLabel(holder.transform(), "Boss caption", "BOSS", {{0.5f, 0.5f}, {0, 30}, {300, 34}}, 28, kAlarmRed)

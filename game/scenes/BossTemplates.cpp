@@ -66,8 +66,9 @@ BossTemplates::BossTemplates()
       protector("VirusProtetor",
                 [](GameObject& root) {
                   root.SetTag(std::string(Tags::virusProtetor));
+                  // Tinted the boss's colour, so its fire reads as its own among the plain viruses.
                   root.AddComponent<engine::SpriteRenderer>(GameArt::Get().spriteWide("virus_protector", 0.7f),
-                                                            Color::White(), 11);
+                                                            Color::Hex(0xff8ae0), 11);
                   auto& body = AddBody(root, 1);  // the 300 push then flies it at 6 units a second
                   auto& collider = root.AddComponent<engine::CircleCollider2D>(0.25f);
                   collider.SetTrigger(true);
