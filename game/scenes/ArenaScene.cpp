@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -30,6 +31,7 @@
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/PowerUpTemplates.h"
+#include "game/scenes/SceneButton.h"
 #include "game/scenes/SpriteFrames.h"
 #include "game/shared/Chaves.h"
 #include "game/shared/Tags.h"
@@ -226,6 +228,18 @@ void BuildShipControls(Transform& hud, PlayerControl& ship) {
                      ship.txtNumGranada, "PlayerControl.txtNumGranada");
   MakeSpecialControl(hud, "PlayerControl.ExplodirDina", "pickup_Dina", {-130, 305}, ship, &PlayerControl::ExplodirDina,
                      ship.txtNumDina, "PlayerControl.txtNumDina");
+}
+
+void MakeRunEndExits(Transform& panel, const std::string& scene) {
+  const bool pt = engine::System::Language() == "Portuguese";
+  struct Exit {
+    std::string scene;
+    const char* text;
+    float x;
+  };
+  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
+  for (const Exit& e : {Exit{scene, pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Startup", "MENU", 180}})
+    MakeSceneButton(panel, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
 }
 
 void BuildFeedback(World& world) {

@@ -15,7 +15,6 @@
 #include "game/scenes/BossPieces.h"
 #include "game/scenes/BossTemplates.h"
 #include "game/scenes/GameArt.h"
-#include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 
 namespace swarmfire {
@@ -52,14 +51,7 @@ GameObject& BuildEndPanel(Transform& canvas) {
       {{0.5f, 0.5f}, {0, -50}, {900, 40}}, 28, kHudLime);
   cheat.gameObject().SetActive(false);
   end.txtCheat = &cheat.gameObject();
-  struct Exit {
-    const char* scene;
-    const char* text;
-    float x;
-  };
-  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
-  for (Exit e : {Exit{"GameBoss", pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Startup", "MENU", 180}})
-    MakeSceneButton(t, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
+  MakeRunEndExits(t, "GameBoss");
   panel.SetActive(false);
   return panel;
 }
@@ -79,7 +71,7 @@ void BuildHud(World& world, PlayerControl& ship, BossModeSpawner& spawner) {
 
   spawner.AvisoBoss = &MakeAvisoBoss(canvas.transform(), "BossModeSpawner.AvisoBoss");
   spawner.txtCountdown = &UiFactory::MakeLabel(canvas.transform(), "BossModeSpawner.txtCountdown", "",
-                                               {{0.5f, 0.5f}, {0, 200}, {600, 160}}, 150, Color::White());
+                                               {{0.5f, 0.5f}, {0, 250}, {600, 160}}, 150, Color::White());
   spawner.txtCountdown->bold = true;
   spawner.txtCountdown->gameObject().SetActive(false);
   ship.TelaGameOver = &BuildEndPanel(canvas.transform());

@@ -23,7 +23,6 @@
 #include "game/scenes/BossPieces.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/PowerUpTemplates.h"
-#include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 #include "game/shared/Chaves.h"
 
@@ -83,14 +82,7 @@ GameObject& BuildRunEndPanel(Transform& canvas) {
       t, "GameOverScript.txtCheat", pt ? "Nome de trapaça: sem recorde nem placar" : "Cheat name: no record, no leaderboards",
       {{0.5f, 0.5f}, {0, -45}, {900, 40}}, 28, kHudLime);
   end.txtCheat = &cheat.gameObject();
-  struct Exit {
-    const char* scene;
-    const char* text;
-    float x;
-  };
-  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
-  for (Exit e : {Exit{"Game", pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Startup", "MENU", 180}})
-    MakeSceneButton(t, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
+  MakeRunEndExits(t, "Game");
   panel.SetActive(false);
   return panel;
 }
