@@ -25,11 +25,6 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-engine::Key KeyNamed(const std::string& name) {
-  if (name == "Space") return engine::Key::Space;
-  if (name == "G") return engine::Key::G;
-  return engine::Key::Escape;
-}
 }  // namespace
 
 Runner::Runner(Options options, std::vector<ScriptStep> script)
@@ -80,7 +75,7 @@ void Runner::ApplyDueSteps() {
 void Runner::Apply(const ScriptAction& action) {
   std::visit(Overloaded{
                  [](const StickAction& a) { engine::Input::SetScriptStick({a.x, a.y}); },
-                 [](const KeyAction& a) { engine::Input::PressKey(KeyNamed(a.key)); },
+                 [](const KeyAction& a) { engine::Input::PressKey(ScriptKey(a.key)); },
                  [this](const TapAction& a) {
                    if (!engine::UiAutomation::Click(*world_, a.object))
                      spdlog::warn("script: no active button to tap on '{}'", a.object);
@@ -100,8 +95,8 @@ void Runner::Frame() {
   ApplyDueSteps();
   if (quit_) return;
   world_->Frame(fixedFrames() ? kFixedFrame : display_->NextFrameSeconds());
-  // Headless runs draw only the frame a screenshot takes.
-  if (!fixedFrames()) display_->Render(*world_);
+  // Headless runs draw only the frame a screenshot takes; an unfocused window draws nothing.
+  if (!fixedFrames() && display_->focused()) display_->Render(*world_);
 }
 
 int Runner::Run() {

@@ -46,7 +46,7 @@ std::string ParseLine(const std::string& line, ScriptStep& step) {
     if (std::abs(x) > 1 || std::abs(y) > 1) return "stick axes must lie between -1 and 1";
     step.action = StickAction{static_cast<float>(x), static_cast<float>(y)};
   } else if (action == "key") {
-    if (args != 1 || !IsScriptKey(words[3])) return "key needs one of Space, G, Escape";
+    if (args != 1 || !IsScriptKey(words[3])) return "key needs one of Space, G, Escape, Up, Down, Left, Right, Return";
     step.action = KeyAction{words[3]};
   } else if (action == "tap") {
     if (args != 1) return "tap needs one object name";
@@ -68,7 +68,18 @@ std::string ParseLine(const std::string& line, ScriptStep& step) {
 
 }  // namespace
 
-bool IsScriptKey(const std::string& name) { return name == "Space" || name == "G" || name == "Escape"; }
+bool IsScriptKey(const std::string& name) { return ScriptKey(name) != engine::Key::Unknown; }
+
+engine::Key ScriptKey(const std::string& name) {
+  using engine::Key;
+  static const std::pair<const char*, Key> kKeys[] = {
+      {"Space", Key::Space}, {"G", Key::G},         {"Escape", Key::Escape}, {"Up", Key::Up},
+      {"Down", Key::Down},   {"Left", Key::Left}, {"Right", Key::Right},   {"Return", Key::Return},
+  };
+  for (auto [n, k] : kKeys)
+    if (name == n) return k;
+  return Key::Unknown;
+}
 
 ScriptParse ParseScript(const std::string& text) {
   ScriptParse result;

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/input/Key.h"
+
 namespace swarmfire {
 
 struct StickAction { float x, y; };
@@ -28,6 +30,8 @@ struct ScriptParse {
 
 /// Keys a script may press.
 bool IsScriptKey(const std::string& name);
+/// The key a script names; Unknown for any other name.
+engine::Key ScriptKey(const std::string& name);
 /// Parses a script text. Blank lines and lines starting with '#' are skipped.
 ScriptParse ParseScript(const std::string& text);
 /// Reads and parses a file; a missing file is an error.

@@ -86,6 +86,7 @@ Display::~Display() {
 void Display::SetFocused(bool focused) {
   if (focused_ == focused) return;
   focused_ = focused;
+  Input::SetFocused(focused);
   spdlog::debug("window {}", focused ? "focused: time runs" : "lost focus: time stops");
   if (onFocus_) onFocus_(focused);
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/input/Key.h"
 #include "engine/render/Animator.h"
@@ -33,6 +34,7 @@
 #include "game/art/ShipArt.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/GalleryDirector.h"
+#include "game/scenes/SceneButton.h"
 
 namespace swarmfire {
 
@@ -210,6 +212,8 @@ void BuildUi(World& world, GalleryDirector& director, GameObject& ship) {
   Label& title = UiFactory::MakeLabel(root, "Title", "SWARMFIRE · GALLERY", {{0.5f, 1}, {-150, -26}, {700, 48}}, 34, kCyan);
   title.bold = true;
   title.gameObject().AddComponent<Outline>().effectColor = kMagenta.WithAlpha(0.7f);
+  MakeSceneButton(root, "Startup", System::Language() == "Portuguese" ? "VOLTAR" : "BACK", {{0, 1}, {20, -20}, {170, 52}},
+                  kButton);
 
   GameObject& side = UiFactory::MakeImage(root, "Widgets", {{1, 0.5f}, {-150, -10}, {280, 640}}, kPanel).gameObject();
   Transform& panel = side.transform();

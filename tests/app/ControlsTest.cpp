@@ -1,0 +1,211 @@
+// A newcomer's way through the game with only a keyboard, and with only a gamepad.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include "app/swarmfire/Runner.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "game/arcade/VelocidadeInimigos.h"
+#include "game/scenes/Scenes.h"
+#include "tests/store/TempDirectory.h"
+
+namespace swarmfire {
+namespace {
+
+bool Active(engine::World& world, const std::string& name) {
+  engine::GameObject* o = world.FindByName(name, true);
+  return o && o->activeInHierarchy();
+}
+
+TEST(Controls, KeyboardAloneGoesFromLaunchToARunPausesItAndComesBack) {
+  engine::test::TempDirectory dir;
+  const std::string d = dir.Path().string() + "/";
+  std::ofstream(d + "keys.script") << "at 0.3 key Down\n"      // shows the focus on PLAY
+                                      "at 0.5 key Return\n"    // the run
+                                      "at 1.0 dump " << d << "tutorial.json\n"
+                                      "at 1.2 key Return\n"    // GOT IT has the focus
+                                      "at 1.5 key Escape\n"    // the back key pauses
+                                      "at 1.7 dump " << d << "paused.json\n"
+                                      "at 2.0 key Down\n"
+                                      "at 2.2 key Return\n"    // MENU
+                                      "at 2.5 dump " << d << "back.json\n";
+  std::string command = std::string(SWARMFIRE_BIN) + " --headless --seconds 3 --seed 3 --log-level warn --data-dir " +
+                        d + "data --script " + d + "keys.script > " + d + "log 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  auto read = [&](const char* name) { return nlohmann::json::parse(std::ifstream(d + name)); };
+  auto tutorial = read("tutorial.json"), paused = read("paused.json"), back = read("back.json");
+  EXPECT_EQ(tutorial["scene"], "Game");
+  EXPECT_TRUE(tutorial["objects"]["SpawnerInimigos.TelaTutorial"]["active"].get<bool>());
+  EXPECT_FALSE(paused["objects"]["SpawnerInimigos.TelaTutorial"]["active"].get<bool>());
+  EXPECT_TRUE(paused["objects"]["TelaPause"]["active"].get<bool>());
+  EXPECT_EQ(back["scene"], "Startup");
+}
+
+// A pad on SDL's virtual joystick driver, seen by the game as a real one plugged in.
+class VirtualPad {
+ public:
+  VirtualPad() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "virtual pad";
+    int index = SDL_JoystickAttachVirtualEx(&desc);
+    joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+  }
+  ~VirtualPad() {
+    if (!joystick_) return;
+    SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+    SDL_JoystickClose(joystick_);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+  }
+  bool ok() const { return joystick_ != nullptr; }
+  void Set(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
+  void Axis(SDL_GameControllerAxis a, int16_t v) { SDL_JoystickSetVirtualAxis(joystick_, a, v); }
+
+ private:
+  SDL_Joystick* joystick_ = nullptr;
+};
+
+class GamepadRun : public ::testing::Test {
+ protected:
+  GamepadRun() {
+    RegisterScenes();
+    options.headless = true;  // with a screenshot: the offscreen display, which reads real SDL input
+    options.screenshot = dir.Path().string() + "/pad.png";
+    options.seed = 4;
+    // The offscreen window never has the focus, and SDL holds pad events back from unfocused apps.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) runner->Frame();
+  }
+  void Press(VirtualPad& pad, SDL_GameControllerButton b) {
+    pad.Set(b, true);
+    Frames(3);
+    pad.Set(b, false);
+    Frames(3);
+  }
+  engine::test::TempDirectory dir;
+  Options options;
+  std::unique_ptr<Runner> runner;
+};
+
+TEST_F(GamepadRun, PadAloneGoesFromLaunchToARunPausesItAndComesBack) {
+  runner = std::make_unique<Runner>(options, std::vector<ScriptStep>{});
+  VirtualPad pad;
+  ASSERT_TRUE(pad.ok()) << SDL_GetError();
+  engine::World& world = runner->world();
+  Frames(5);  // the pad is picked up while running
+  ASSERT_TRUE(engine::Input::gamepadConnected());
+
+  Press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // shows the focus
+  Press(pad, SDL_CONTROLLER_BUTTON_A);
+  Frames(2);
+  ASSERT_EQ(world.sceneName(), "Game");
+  ASSERT_TRUE(Active(world, "SpawnerInimigos.TelaTutorial"));
+  Press(pad, SDL_CONTROLLER_BUTTON_A);  // GOT IT
+  EXPECT_FALSE(Active(world, "SpawnerInimigos.TelaTutorial"));
+
+  // The D-pad steers like the stick.
+  engine::Vec3 before = world.FindByName("PlayerControl")->transform().position();
+  pad.Set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+  Frames(30);
+  pad.Set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+  EXPECT_GT(world.FindByName("PlayerControl")->transform().position().x, before.x + 0.5f);
+
+  Press(pad, SDL_CONTROLLER_BUTTON_START);
+  EXPECT_TRUE(Active(world, "TelaPause"));
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  Press(pad, SDL_CONTROLLER_BUTTON_START);  // Start resumes too
+  EXPECT_FALSE(Active(world, "TelaPause"));
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+
+  Press(pad, SDL_CONTROLLER_BUTTON_B);  // the back key pauses
+  Press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  Press(pad, SDL_CONTROLLER_BUTTON_A);  // MENU
+  Frames(2);
+  EXPECT_EQ(world.sceneName(), "Startup");
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(GamepadRun, FirstPadToSendInputIsUsedUntilItIsUnplugged) {
+  runner = std::make_unique<Runner>(options, std::vector<ScriptStep>{});
+  auto first = std::make_unique<VirtualPad>();
+  auto second = std::make_unique<VirtualPad>();
+  ASSERT_TRUE(first->ok() && second->ok()) << SDL_GetError();
+  Frames(3);
+  second->Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  Frames(2);
+  first->Axis(SDL_CONTROLLER_AXIS_LEFTX, -32767);
+  Frames(2);
+  EXPECT_FLOAT_EQ(engine::Input::gamepadStick().x, 1);  // the second pad spoke first
+  first->Set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  Frames(2);
+  EXPECT_FALSE(engine::Input::GetKey(engine::Key::Left));
+  second->Set(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+  Frames(2);
+  EXPECT_TRUE(engine::Input::GetKey(engine::Key::Up));
+
+  second.reset();  // unplugged with the button held
+  Frames(2);
+  EXPECT_FALSE(engine::Input::GetKey(engine::Key::Up));
+  EXPECT_TRUE(engine::Input::gamepadConnected());
+  first->Set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+  Frames(2);
+  first->Set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  Frames(2);
+  EXPECT_TRUE(engine::Input::GetKey(engine::Key::Left));  // the pad left over takes over
+  EXPECT_FLOAT_EQ(engine::Input::gamepadStick().x, -1);
+}
+
+TEST(FocusLoss, OpensThePauseInARunAndOnlyStopsTimeElsewhere) {
+  RegisterScenes();
+  Options options;
+  options.headless = true;
+  options.scene = "Game";
+  Runner run(options, {});
+  for (int i = 0; i < 10; ++i) run.Frame();
+  engine::Input::SetFocused(false);
+  run.Frame();
+  EXPECT_TRUE(Active(run.world(), "TelaPause"));
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  engine::Input::SetFocused(true);
+  for (int i = 0; i < 10; ++i) run.Frame();
+  EXPECT_TRUE(Active(run.world(), "TelaPause"));  // the player resumes by choice
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+
+  // A run that is over does not pause.
+  run.world().FindByName("PauseScript.DespausarJogo", true)->GetComponent<engine::Button>()->Click();
+  VelocidadeInimigos::GameOver = true;
+  engine::Input::SetFocused(false);
+  run.Frame();
+  EXPECT_FALSE(Active(run.world(), "TelaPause"));
+  engine::Input::SetFocused(true);
+  VelocidadeInimigos::GameOver = false;
+}
+
+TEST(Gallery, EscapeAndTheBackButtonReturnToTheStartUpScene) {
+  RegisterScenes();
+  Options options;
+  options.headless = true;
+  options.scene = "Gallery";
+  for (bool byKey : {true, false}) {
+    Runner run(options, byKey ? ParseScript("at 0.1 key Escape").steps : ParseScript("at 0.1 tap IrParaCena.CarregarCena(Startup)").steps);
+    for (int i = 0; i < 12; ++i) run.Frame();
+    EXPECT_EQ(run.world().sceneName(), "Startup") << byKey;
+    EXPECT_FALSE(run.finished()) << byKey;  // back, not out
+  }
+}
+
+}  // namespace
+}  // namespace swarmfire
