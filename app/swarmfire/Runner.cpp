@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/arcade/PilotoAutomatico.h"
+#include "game/art/IconArt.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/scenes/GameArt.h"
 
@@ -55,6 +56,12 @@ void Runner::OpenDisplay() {
   // A headless screenshot still needs real pixels: the offscreen display draws them with the
   // software renderer on SDL's dummy driver, at the fixed frame time.
   display.offscreen = options_.headless && !options_.screenshot.empty();
+  if (!options_.headless) {
+    display.width = options_.windowWidth;
+    display.height = options_.windowHeight;
+    display.fullscreen = options_.fullscreen;
+    display.icon = art::DrawIcon(64);
+  }
   display_ = std::make_unique<engine::Display>(display);
   engine::AudioOptions audio;
   audio.headless = options_.headless;

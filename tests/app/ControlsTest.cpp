@@ -194,6 +194,25 @@ TEST(FocusLoss, OpensThePauseInARunAndOnlyStopsTimeElsewhere) {
   VelocidadeInimigos::GameOver = false;
 }
 
+TEST(WindowOption, TakesWidthByHeightAndNothingElse) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int w, h;
+  };
+  const Case cases[] = {{"1600x900", true, 1600, 900}, {"3840X2160", true, 3840, 2160}, {"1600", false, 0, 0},
+                        {"1600x", false, 0, 0},       {"0x900", false, 0, 0},         {"-5x900", false, 0, 0},
+                        {"1600x900x2", false, 0, 0},  {"99999x900", false, 0, 0},     {"16x9 ", false, 0, 0}};
+  for (const Case& c : cases) {
+    int w = 0, h = 0;
+    EXPECT_EQ(ParseWindowSize(c.text, &w, &h), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(w, c.w) << c.text;
+      EXPECT_EQ(h, c.h) << c.text;
+    }
+  }
+}
+
 TEST(Gallery, EscapeAndTheBackButtonReturnToTheStartUpScene) {
   RegisterScenes();
   Options options;
