@@ -30,7 +30,9 @@ Overloaded(F...) -> Overloaded<F...>;
 
 Runner::Runner(Options options, std::vector<ScriptStep> script)
     : options_(std::move(options)), script_(std::move(script)), world_(std::make_unique<engine::World>()) {
-  engine::Random::InitState(options_.seed.value_or(static_cast<uint32_t>(std::random_device{}())));
+  uint32_t seed = options_.seed.value_or(static_cast<uint32_t>(std::random_device{}()));
+  engine::Random::InitState(seed);
+  if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>(options_, seed);
   if (!options_.lang.empty()) engine::System::OverrideLanguage(options_.lang);
   engine::System::ClearQuit();
   engine::Input::Reset();
@@ -93,6 +95,19 @@ void Runner::Apply(const ScriptAction& action) {
                  },
                  [this](const DumpAction& a) { WriteDump(*world_, a.file); },
                  [this](const QuitAction&) { quit_ = true; },
+                 [](const HoldAction& a) { engine::Input::SetKey(ScriptKey(a.key), a.down); },
+                 [](const PadAction& a) { engine::Input::SetGamepadStick({a.x, a.y}); },
+                 [](const PointerAction& a) {
+                   engine::Vec2 p{a.x, a.y};
+                   if (a.type == 'd') engine::Input::PointerDown(a.id, p);
+                   else if (a.type == 'm') engine::Input::PointerMove(a.id, p);
+                   else engine::Input::PointerUp(a.id, p);
+                 },
+                 [](const TextAction& a) { engine::Input::TypeText(a.text); },
+                 [](const BackspaceAction& a) {
+                   for (int i = 0; i < a.count; ++i) engine::Input::TypeBackspace();
+                 },
+                 [](const FocusAction& a) { engine::Input::SetFocused(a.focused); },
              },
              action);
 }
@@ -100,15 +115,27 @@ void Runner::Apply(const ScriptAction& action) {
 void Runner::Frame() {
   if (!display_->PollEvents()) quit_ = true;
   ApplyDueSteps();
-  if (quit_) return;
-  world_->Frame(fixedFrames() ? kFixedFrame : display_->NextFrameSeconds());
+  double now = world_->clock().unscaledTime;
+  if (recorder_) recorder_->Capture(now);
+  if (quit_) {
+    if (recorder_) recorder_->Finish(now);
+    return;
+  }
+  // A recorded window still waits out the frame rate but runs the headless frame time, so its
+  // replay runs the very same frames.
+  double seconds = options_.headless ? kFixedFrame : display_->NextFrameSeconds();
+  world_->Frame(fixedFrames() ? kFixedFrame : seconds);
   // Headless runs draw only the frame a screenshot takes; an unfocused window draws nothing.
-  if (!fixedFrames() && display_->focused()) display_->Render(*world_);
+  if (!options_.headless && display_->focused()) display_->Render(*world_);
 }
 
 int Runner::Run() {
   while (!finished()) Frame();
   int code = 0;
+  if (recorder_) {
+    recorder_->Finish(world_->clock().unscaledTime);
+    if (!recorder_->ok()) code = 1;
+  }
   if (!options_.screenshot.empty()) {
     display_->Render(*world_);
     if (!display_->SaveScreenshot(options_.screenshot)) code = 1;

@@ -2,6 +2,7 @@
 // Keys the game reads, by their place on the keyboard (WASD sits under the same fingers on any
 // layout). Escape doubles as the phone's back key.
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 
@@ -14,6 +15,11 @@ enum class Key : uint8_t {
   F1, F11, F12,
   Count
 };
+
+/// The key's name as scripts write it: "Escape", "Left", "W", "Alpha7", "F11"; "" for Unknown.
+std::string_view KeyName(Key key);
+/// The key of that name; Unknown for any other text.
+Key KeyNamed(std::string_view name);
 
 /// Gamepad buttons that can be bound to keys.
 enum class GamepadButton : uint8_t {

@@ -194,6 +194,89 @@ TEST(FocusLoss, OpensThePauseInARunAndOnlyStopsTimeElsewhere) {
   VelocidadeInimigos::GameOver = false;
 }
 
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Record, AWindowedSessionReplayedHeadlessGivesTheSameDump) {
+  engine::test::TempDirectory dir;
+  const std::string d = dir.Path().string() + "/";
+  // The player's session, played through the window (SDL's dummy driver here) from a script.
+  std::ofstream(d + "play.script") << "at 0.3 key Down\nat 0.5 key Return\n"
+                                      "at 1.2 pointer down 1 640 380\nat 1.25 pointer up 1 640 380\n"  // GOT IT
+                                      "at 1.5 hold Right\nat 2.5 release Right\nat 2.6 pad 0.5 0.8\nat 3.2 pad 0 0\n"
+                                      "at 3.3 key Space\nat 3.5 pointer move 0 100 100\n"
+                                      "at 3.6 focus off\nat 3.8 focus on\nat 4.0 key Return\nat 4.5 quit\n";
+  const std::string game = std::string(SWARMFIRE_BIN) + " --seconds 20 --log-level warn";
+  ASSERT_EQ(std::system((game + " --seed 7 --pref Moedas=int:40 --pref 'name=string:Zé Ninguém' --data-dir " + d +
+                         "first --script " + d + "play.script --record " + d + "session.script --dump " + d +
+                         "window.json > " + d + "window.log 2>&1")
+                            .c_str()),
+            0);
+  std::string recording = ReadFile(d + "session.script");
+  const std::string marker = "# replay: swarmfire --data-dir EMPTY_FOLDER --script THIS_FILE ";
+  size_t at = recording.find(marker);
+  ASSERT_NE(at, std::string::npos) << recording;
+  std::string replay = recording.substr(at + marker.size(), recording.find('\n', at) - at - marker.size());
+  EXPECT_NE(replay.find("--seed 7"), std::string::npos) << replay;
+  EXPECT_NE(replay.find("Moedas=int:40"), std::string::npos) << replay;
+  EXPECT_NE(recording.find("hold Right"), std::string::npos);
+  EXPECT_NE(recording.find("focus off"), std::string::npos);
+
+  ASSERT_EQ(std::system((game + " --headless --data-dir " + d + "second --script " + d + "session.script --dump " + d +
+                         "replay.json " + replay + " > " + d + "replay.log 2>&1")
+                            .c_str()),
+            0);
+  auto window = nlohmann::json::parse(ReadFile(d + "window.json"));
+  auto headless = nlohmann::json::parse(ReadFile(d + "replay.json"));
+  window.erase("log");
+  headless.erase("log");
+  EXPECT_EQ(window["scene"], "Game");
+  EXPECT_EQ(window["frames"], 271);  // the start-up frame and 4.5 s of frames
+  EXPECT_EQ(window["prefs"]["name"]["value"], "Zé Ninguém");
+  EXPECT_EQ(window, headless) << nlohmann::json::diff(window, headless).dump(1);
+}
+
+TEST(RecordedActions, ParseAndRefuseWithTheLineNumber) {
+  auto parsed = ParseScript(
+      "at 0 hold Left\nat 0 release W\nat 0 pad -0.5 1\nat 0 pointer down 3 10.5 20\n"
+      "at 0 text %20a%23b%25\nat 0 backspace 2\nat 0 focus off\nat 0 key Alpha7\n");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_EQ(parsed.steps.size(), 8u);
+  EXPECT_TRUE(std::get<HoldAction>(parsed.steps[0].action).down);
+  EXPECT_FALSE(std::get<HoldAction>(parsed.steps[1].action).down);
+  EXPECT_FLOAT_EQ(std::get<PadAction>(parsed.steps[2].action).x, -0.5f);
+  auto pointer = std::get<PointerAction>(parsed.steps[3].action);
+  EXPECT_EQ(pointer.type, 'd');
+  EXPECT_EQ(pointer.id, 3);
+  EXPECT_FLOAT_EQ(pointer.x, 10.5f);
+  EXPECT_EQ(std::get<TextAction>(parsed.steps[4].action).text, " a#b%");
+  EXPECT_EQ(std::get<BackspaceAction>(parsed.steps[5].action).count, 2);
+  EXPECT_FALSE(std::get<FocusAction>(parsed.steps[6].action).focused);
+
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  for (Case c : {Case{"at 0 hold Enter", "line 1: hold needs a key name such as Space, Escape, Up or Return"},
+                 {"at 0 pad 2 0", "line 1: pad needs two numbers X Y between -1 and 1"},
+                 {"at 0 pointer press 0 1 1", "line 1: pointer needs down, move or up, a pointer number and X Y in pixels"},
+                 {"at 0 pointer up 1.5 1 1", "line 1: pointer needs down, move or up, a pointer number and X Y in pixels"},
+                 {"at 0 text %2", "line 1: text needs one word of typed text, with %XX escapes"},
+                 {"at 0 text %zz", "line 1: text needs one word of typed text, with %XX escapes"},
+                 {"at 0 backspace 0", "line 1: backspace needs a count from 1 to 1000"},
+                 {"at 0 focus maybe", "line 1: focus needs on or off"}}) {
+    EXPECT_EQ(ParseScript(c.line).error, c.error) << c.line;
+  }
+  for (std::string text : {"", "plain", "two words", "50% # off", "olá\tmundo"}) {
+    std::string back;
+    ASSERT_TRUE(DecodeText(EncodeText(text), back)) << text;
+    EXPECT_EQ(back, text);
+    EXPECT_EQ(EncodeText(text).find_first_of(" #\t"), std::string::npos) << text;
+  }
+}
+
 TEST(WindowOption, TakesWidthByHeightAndNothingElse) {
   struct Case {
     const char* text;

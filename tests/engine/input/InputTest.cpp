@@ -182,6 +182,16 @@ TEST(KeyMapping, SdlScancodesTheGameReads) {
   for (auto [code, key] : cases) EXPECT_EQ(KeyFromScancode(code), key) << SDL_GetScancodeName(code);
 }
 
+TEST(KeyMapping, EveryKeyHasAScriptNameThatReadsBack) {
+  for (int i = 1; i < static_cast<int>(Key::Count); ++i) {
+    Key key = static_cast<Key>(i);
+    EXPECT_FALSE(KeyName(key).empty()) << i;
+    EXPECT_EQ(KeyNamed(KeyName(key)), key) << KeyName(key);
+  }
+  EXPECT_EQ(KeyNamed("Enter"), Key::Unknown);
+  EXPECT_EQ(KeyNamed(""), Key::Unknown);
+}
+
 TEST(RadialDeadZone, IsRoundAndRisesFromTheEdge) {
   struct Case {
     Vec2 raw;
