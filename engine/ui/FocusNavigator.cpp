@@ -196,7 +196,7 @@ void FocusNavigator::DrawFocus(const Canvas& canvas, DrawList& list, const UiSpa
   UiRect outer = r->rect();
   outer = {outer.x - kGap - kWidth, outer.y - kGap - kWidth, outer.w + 2 * (kGap + kWidth), outer.h + 2 * (kGap + kWidth)};
   // A pulse that stays bright enough to find at a glance.
-  float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(world_.clock().unscaledTime) * 6);
+  float pulse = 0.8f + 0.2f * std::sin(static_cast<float>(world_.clock().unscaledTime) * 6);
   Color ring = Color(1, 0.95f, 0.35f, pulse);
   const Texture* white = Texture::White().get();
   for (UiRect side : {UiRect{outer.x, outer.y, outer.w, kWidth}, UiRect{outer.x, outer.y + outer.h - kWidth, outer.w, kWidth},

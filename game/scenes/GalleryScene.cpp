@@ -34,6 +34,7 @@
 #include "game/art/ShipArt.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/GalleryDirector.h"
+#include "game/scenes/JoystickArt.h"
 #include "game/scenes/SceneButton.h"
 
 namespace swarmfire {
@@ -269,10 +270,7 @@ void BuildUi(World& world, GalleryDirector& director, GameObject& ship) {
                                                Color(0.75f, 0.85f, 1));
 
   Joystick& stick = UiFactory::MakeJoystick(root, "Joystick", {0, 0}, {0.3f, 0.45f}, 150, Joystick::Mode::Fixed, kCyan);
-  if (auto* bg = stick.background.get()) bg->gameObject().GetComponent<UiImage>()->sprite =
-      GameArt::Get().sprite("ui_joystick_base");
-  if (auto* knob = stick.handle.get()) knob->gameObject().GetComponent<UiImage>()->sprite =
-      GameArt::Get().sprite("ui_joystick_knob");
+  UseJoystickArt(stick);
   if (auto* bg = stick.background.get()) {
     bg->anchorMin = bg->anchorMax = {0, 0};
     bg->anchoredPosition = {110, 110};

@@ -36,6 +36,7 @@
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/JoystickArt.h"
 #include "game/scenes/RunPause.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
@@ -264,6 +265,7 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
 
   ship.joystick = &UiFactory::MakeJoystick(root, "PlayerControl.joystick", {0, 0}, {0.5f, 0.8f}, 190,
                                            engine::Joystick::Mode::Floating, kCyan);
+  UseJoystickArt(*ship.joystick);
   engine::Button& fire = UiFactory::MakeButton(root, "PlayerControl.ApertouAtirar", "", {{1, 0}, {-130, 130}, {170, 170}},
                                                Color::White());
   fire.GetComponent<engine::UiImage>()->sprite = GameArt::Get().sprite("ui_fire_button");
