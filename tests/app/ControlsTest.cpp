@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include <SDL.h>
@@ -275,6 +278,70 @@ TEST(RecordedActions, ParseAndRefuseWithTheLineNumber) {
     EXPECT_EQ(back, text);
     EXPECT_EQ(EncodeText(text).find_first_of(" #\t"), std::string::npos) << text;
   }
+}
+
+// The README's key table is the one place the keys are listed: each pad button it names must act
+// as one of the keyboard keys in the same row, and every keyboard key it names must exist.
+TEST(ReadmeKeys, PadButtonsActAsTheKeysOfTheirRow) {
+  std::istringstream readme(ReadFile(SWARMFIRE_README));
+  std::string line;
+  while (std::getline(readme, line) && line != "## Keys") {
+  }
+  const std::map<std::string, std::vector<engine::Key>> aliases = {
+      {"arrow keys", {engine::Key::Up, engine::Key::Down, engine::Key::Left, engine::Key::Right}},
+      {"WASD", {engine::Key::W, engine::Key::A, engine::Key::S, engine::Key::D}},
+      {"Shift+Tab", {engine::Key::Tab}},
+      {"Alt+Enter", {engine::Key::Return}}};
+  const std::map<std::string, std::vector<engine::GamepadButton>> pads = {
+      {"A", {engine::GamepadButton::A}},         {"B", {engine::GamepadButton::B}},
+      {"X", {engine::GamepadButton::X}},         {"Y", {engine::GamepadButton::Y}},
+      {"Start", {engine::GamepadButton::Start}}, {"Back", {engine::GamepadButton::Back}},
+      {"D-pad", {engine::GamepadButton::DPadUp, engine::GamepadButton::DPadDown, engine::GamepadButton::DPadLeft,
+                 engine::GamepadButton::DPadRight}},
+      {"left stick", {}}};
+  auto words = [](const std::string& cell) {
+    std::vector<std::string> out;
+    std::stringstream in(cell);
+    for (std::string w; std::getline(in, w, ',');) {
+      w.erase(0, w.find_first_not_of(' '));
+      w.erase(w.find_last_not_of(' ') + 1);
+      if (!w.empty()) out.push_back(w);
+    }
+    return out;
+  };
+  int rows = 0;
+  while (std::getline(readme, line) && line.rfind("## ", 0) != 0) {
+    if (line.rfind("| ", 0) != 0 || line.rfind("| action", 0) == 0) continue;
+    std::vector<std::string> cells;
+    std::stringstream in(line.substr(1));
+    for (std::string c; std::getline(in, c, '|');) cells.push_back(c);
+    ASSERT_GE(cells.size(), 3u) << line;
+    std::vector<engine::Key> keys;
+    for (const std::string& w : words(cells[1])) {
+      if (auto a = aliases.find(w); a != aliases.end()) {
+        keys.insert(keys.end(), a->second.begin(), a->second.end());
+        continue;
+      }
+      engine::Key k = engine::KeyNamed(w);
+      EXPECT_NE(k, engine::Key::Unknown) << "README names a key the game does not read: " << w;
+      keys.push_back(k);
+    }
+    for (const std::string& w : words(cells[2])) {
+      auto pad = pads.find(w);
+      ASSERT_NE(pad, pads.end()) << "README names an unknown pad control: " << w;
+      for (engine::GamepadButton b : pad->second) {
+        engine::Input::Reset();
+        engine::Input::BeginFrame();
+        engine::Input::SetGamepadButton(b, true);
+        bool acts = false;
+        for (engine::Key k : keys) acts |= engine::Input::GetKeyDown(k);
+        EXPECT_TRUE(acts) << w << " in the row: " << cells[0];
+      }
+    }
+    ++rows;
+  }
+  engine::Input::Reset();
+  EXPECT_GE(rows, 8);
 }
 
 TEST(WindowOption, TakesWidthByHeightAndNothingElse) {
