@@ -10,8 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/arcade/PilotoAutomatico.h"
-#include "game/art/IconArt.h"
 #include "game/arcade/PlayerControl.h"
+#include "game/art/IconArt.h"
 #include "game/scenes/GameArt.h"
 
 namespace swarmfire {

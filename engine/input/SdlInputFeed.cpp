@@ -90,6 +90,7 @@ struct SdlInputFeed::Controllers {
     if (id == active) {
       active = -1;
       Input::ReleaseGamepadButtons();
+      Input::SetGamepadStick({});
     }
   }
   /// Whether input from pad `id` counts: it is the active pad, or it becomes it.
@@ -194,7 +195,7 @@ void SdlInputFeed::Poll() {
   Input::SetGamepadConnected(!controllers_->open.empty());
   SDL_GameController* c = controllers_->Active();
   if (!c) {
-    Input::SetGamepadStick({});
+    // The stick is left as it is: without a pad, only a script or a replay sets it.
     Input::SetAcceleration({});
     return;
   }

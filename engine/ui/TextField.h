@@ -1,6 +1,7 @@
 #pragma once
 // A one-line text entry: a tap (or Return with the keyboard focus) starts editing, typed text and
-// backspace edit it, Return, Escape or a tap elsewhere end the edit. Shows the placeholder label while empty.
+// backspace edit it, Return, Escape or a tap elsewhere end the edit. Shows the placeholder label
+// while empty.
 #include <string>
 
 #include "engine/ui/Selectable.h"

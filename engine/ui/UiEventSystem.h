@@ -1,9 +1,9 @@
 #pragma once
-// Delivers pointer input to the UI once per frame (then lets the FocusNavigator handle keys): a press goes to the topmost raycast target
-// over all canvases (highest sortingOrder first, later siblings first), and its nearest
-// PointerHandler gets down, drag and up; a release over the pressed object without a drag is a
-// click. Each pointer (mouse, finger) is tracked on its own, so one thumb can hold the joystick
-// while another taps a button.
+// Delivers pointer input to the UI once per frame, then has the FocusNavigator handle keys. A
+// press goes to the topmost raycast target over all canvases (highest sortingOrder first, later
+// siblings first), and its nearest PointerHandler gets down, drag and up; a release over the
+// pressed object without a drag is a click. Each pointer (mouse, finger) is tracked on its own,
+// so one thumb can hold the joystick while another taps a button.
 #include <map>
 #include <vector>
 

@@ -213,7 +213,7 @@ void BuildUi(World& world, GalleryDirector& director, GameObject& ship) {
   Label& title = UiFactory::MakeLabel(root, "Title", "SWARMFIRE · GALLERY", {{0.5f, 1}, {-150, -26}, {700, 48}}, 34, kCyan);
   title.bold = true;
   title.gameObject().AddComponent<Outline>().effectColor = kMagenta.WithAlpha(0.7f);
-  MakeSceneButton(root, "Startup", System::Language() == "Portuguese" ? "VOLTAR" : "BACK", {{0, 1}, {20, -20}, {170, 52}},
+  MakeSceneButton(root, "Startup", System::Language() == "Portuguese" ? "VOLTAR" : "BACK", {{0, 1}, {16, -10}, {140, 38}},
                   kButton);
 
   GameObject& side = UiFactory::MakeImage(root, "Widgets", {{1, 0.5f}, {-150, -10}, {280, 640}}, kPanel).gameObject();

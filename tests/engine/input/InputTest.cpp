@@ -127,7 +127,7 @@ TEST_F(InputTest, LosingTheGamepadZeroesTheStick) {
   EXPECT_EQ(Input::gamepadStick(), (Vec2{}));
 }
 
-TEST_F(InputTest, SdlEventsFeedKeysTextAndTheMouse) {
+TEST_F(InputTest, SdlEventsFeedKeysByPlaceTextAndTheMouse) {
   SdlInputFeed feed;
   Input::BeginFrame();
   SDL_Event e{};
@@ -135,6 +135,10 @@ TEST_F(InputTest, SdlEventsFeedKeysTextAndTheMouse) {
   e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
   feed.Handle(e, nullptr, nullptr);
   e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+  feed.Handle(e, nullptr, nullptr);
+  // Keys go by their place: on an AZERTY keyboard the key in QWERTY's W place prints Z.
+  e.key.keysym.sym = SDLK_z;
+  e.key.keysym.scancode = SDL_SCANCODE_W;
   feed.Handle(e, nullptr, nullptr);
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
@@ -151,6 +155,8 @@ TEST_F(InputTest, SdlEventsFeedKeysTextAndTheMouse) {
   feed.Handle(synthetic, nullptr, nullptr);
 
   EXPECT_TRUE(Input::backKeyDown());
+  EXPECT_TRUE(Input::GetKey(Key::W));
+  EXPECT_FALSE(Input::GetKey(Key::Z));
   EXPECT_EQ(Input::backspaces(), 1);
   EXPECT_EQ(Input::inputString(), "ç");
   EXPECT_EQ(Input::pointerEvents().size(), 1u);
@@ -158,19 +164,6 @@ TEST_F(InputTest, SdlEventsFeedKeysTextAndTheMouse) {
   EXPECT_TRUE(Input::pointerMoved());
   Input::BeginFrame();
   EXPECT_FALSE(Input::pointerMoved());
-}
-
-TEST_F(InputTest, KeysAreReadByTheirPlaceNotTheirLabel) {
-  SdlInputFeed feed;
-  Input::BeginFrame();
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  // On an AZERTY keyboard the key in QWERTY's W place prints Z.
-  e.key.keysym.sym = SDLK_z;
-  e.key.keysym.scancode = SDL_SCANCODE_W;
-  feed.Handle(e, nullptr, nullptr);
-  EXPECT_TRUE(Input::GetKey(Key::W));
-  EXPECT_FALSE(Input::GetKey(Key::Z));
 }
 
 TEST(KeyMapping, SdlScancodesTheGameReads) {
