@@ -195,6 +195,16 @@ TEST(FocusLoss, OpensThePauseInARunAndOnlyStopsTimeElsewhere) {
   EXPECT_FALSE(Active(run.world(), "TelaPause"));
   engine::Input::SetFocused(true);
   VelocidadeInimigos::GameOver = false;
+
+  // On a menu nothing opens and nothing is paused: the window's clock stops while unfocused.
+  options.scene.clear();
+  Runner menu(options, {});
+  engine::Input::SetFocused(false);
+  for (int i = 0; i < 3; ++i) menu.Frame();
+  engine::Input::SetFocused(true);
+  EXPECT_EQ(menu.world().sceneName(), "Startup");
+  EXPECT_EQ(menu.world().FindByName("TelaPause", true), nullptr);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 std::string ReadFile(const std::string& path) {
