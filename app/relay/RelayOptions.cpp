@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <toml++/toml.h>
 
+#include "engine/core/System.h"
+
 namespace {
 
 const std::set<std::string> kLogLevels = {"trace", "debug", "info", "warn", "error", "critical", "off"};
@@ -72,6 +74,7 @@ bool RelayOptions::Parse(int argc, char** argv, std::string& error, bool& helpSh
   }
 
   CLI::App app{"swarmfire-relay: the multiplayer relay server"};
+  app.set_version_flag("--version", "swarmfire-relay " + engine::System::Version());
   std::string config;
   app.add_option("--config", config, "TOML file with any of the options below (flags win)");
   app.add_option("--bind", relay.bindAddress, "Address to listen on")->capture_default_str();
@@ -91,6 +94,10 @@ bool RelayOptions::Parse(int argc, char** argv, std::string& error, bool& helpSh
   } catch (const CLI::CallForHelp& e) {
     helpShown = true;
     error = app.help();
+    return false;
+  } catch (const CLI::CallForVersion& e) {
+    helpShown = true;
+    error = e.what();
     return false;
   } catch (const CLI::ParseError& e) {
     error = e.what();

@@ -4,7 +4,28 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/core/System.h"
+
 namespace swarmfire {
+
+namespace {
+
+// NaN compares false with everything, so a plain range check lets it through to run forever.
+const CLI::Validator kSeconds(
+    [](std::string& text) {
+      double value = 0;
+      const bool ok = CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value >= 0;
+      return ok ? std::string() : "must be a finite number of seconds, 0 or more";
+    },
+    "SECONDS");
+
+// An empty folder name would quietly fall back to the real per-user folder.
+const CLI::Validator kFolder([](std::string& text) { return text.empty() ? "must name a folder" : ""; }, "DIR");
+
+}  // namespace
 
 bool ParseWindowSize(const std::string& text, int* width, int* height) {
   int w = 0, h = 0;
@@ -22,12 +43,13 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   Options& o = parsed.options;
   std::string windowSize;
   CLI::App app{"Swarmfire: shoot the swarm before it reaches you."};
+  app.set_version_flag("--version", "swarmfire " + engine::System::Version());
   app.add_flag("--headless", o.headless, "Run without a window or sound, at a fixed 1/60 s per frame");
   app.add_option("--scene", o.scene, "Start in this scene instead of the start-up scene");
   app.add_option("--seconds", o.seconds, "Exit after this many seconds since launch (unscaled)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(kSeconds);
   app.add_option("--seed", o.seed, "Seed of the random generator");
-  app.add_option("--data-dir", o.dataDir, "Folder of the saved data");
+  app.add_option("--data-dir", o.dataDir, "Folder of the saved data")->check(kFolder);
   app.add_option("--lang", o.lang, "System language name to report (Portuguese, English, ...)");
   app.add_option("--script", o.script, "Timed input file: 'at SECONDS ACTION ARGS' per line");
   app.add_option("--dump", o.dump, "Write run state as JSON to this file at exit");
@@ -52,6 +74,13 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   }
   if (!windowSize.empty()) ParseWindowSize(windowSize, &o.windowWidth, &o.windowHeight);
   return parsed;
+}
+
+std::string CheckScene(const Options& options) {
+  if (options.scene.empty() || engine::SceneRegistry::Find(options.scene)) return "";
+  std::string names;
+  for (const engine::SceneInfo& scene : engine::SceneRegistry::All()) names += (names.empty() ? "" : ", ") + scene.name;
+  return "no scene named '" + options.scene + "'; the scenes are: " + names;
 }
 
 }  // namespace swarmfire

@@ -34,5 +34,7 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(int argc, char** argv);
 /// Reads "WxH" (each 1..16384); false for anything else. Either output may be null.
 bool ParseWindowSize(const std::string& text, int* width, int* height);
+/// "" when --scene is empty or names a registered scene, else an error that lists the scenes.
+std::string CheckScene(const Options& options);
 
 }  // namespace swarmfire

@@ -93,7 +93,7 @@ void Runner::Apply(const ScriptAction& action) {
                    if (!engine::UiAutomation::SetText(*world_, a.object, a.text))
                      spdlog::warn("script: no text field '{}'", a.object);
                  },
-                 [this](const DumpAction& a) { WriteDump(*world_, a.file); },
+                 [this](const DumpAction& a) { dumpFailed_ |= !WriteDump(*world_, a.file); },
                  [this](const QuitAction&) { quit_ = true; },
                  [](const HoldAction& a) { engine::Input::SetKey(ScriptKey(a.key), a.down); },
                  [](const PadAction& a) { engine::Input::SetGamepadStick({a.x, a.y}); },
@@ -131,7 +131,7 @@ void Runner::Frame() {
 
 int Runner::Run() {
   while (!finished()) Frame();
-  int code = 0;
+  int code = dumpFailed_ ? 1 : 0;
   if (recorder_) {
     recorder_->Finish(world_->clock().unscaledTime);
     if (!recorder_->ok()) code = 1;

@@ -19,7 +19,8 @@ class Runner {
   Runner(Options options, std::vector<ScriptStep> script);
   ~Runner();
 
-  /// Runs until --seconds have passed, the script quits or the game asks to; returns the exit code.
+  /// Runs until --seconds have passed, the script quits or the game asks to; returns the exit code
+  /// (1 when a screenshot or a dump could not be written).
   int Run();
   /// One frame: input, the script steps that are due, the world, the picture.
   void Frame();
@@ -38,6 +39,7 @@ class Runner {
   std::vector<ScriptStep> script_;
   size_t nextStep_ = 0;
   bool quit_ = false;
+  bool dumpFailed_ = false;  // a scripted dump failed: the run still goes on, its exit code says so
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Display> display_;
   std::unique_ptr<engine::Audio> audio_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,9 @@
 namespace swarmfire {
 
 namespace {
+
+// Scripts are short hand-written files; anything larger is a mistake (or an endless device).
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
 
 bool ParseNumber(const std::string& word, double& out) {
   try {
@@ -94,6 +98,20 @@ std::string ParseLine(const std::string& line, ScriptStep& step) {
   return "";
 }
 
+// The line without its comment: a '#' that starts a word runs to the end of the line, and the
+// blanks that line the comment up go with it.
+std::string WithoutComment(std::string line) {
+  for (size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
+    if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') {
+      line.erase(at);
+      const size_t last = line.find_last_not_of(" \t");
+      line.erase(last == std::string::npos ? 0 : last + 1);
+      break;
+    }
+  }
+  return line;
+}
+
 }  // namespace
 
 bool IsScriptKey(const std::string& name) { return ScriptKey(name) != engine::Key::Unknown; }
@@ -138,8 +156,8 @@ ScriptParse ParseScript(const std::string& text) {
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') continue;
+    line = WithoutComment(std::move(line));
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
     ScriptStep step{0, QuitAction{}, number};
     if (std::string error = ParseLine(line, step); !error.empty()) {
       result.steps.clear();
@@ -153,11 +171,18 @@ ScriptParse ParseScript(const std::string& text) {
 }
 
 ScriptParse LoadScript(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) return {{}, fmt::format("cannot read script '{}'", path)};
-  std::stringstream text;
-  text << file.rdbuf();
-  return ParseScript(text.str());
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) return {{}, fmt::format("cannot read script '{}'", path)};
+  if (!std::filesystem::is_regular_file(status)) return {{}, "not a regular file"};
+  std::ifstream file(path, std::ios::binary);
+  std::string text(kMaxScriptBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file.bad() || (!file && !file.eof())) return {{}, fmt::format("cannot read script '{}'", path)};
+  text.resize(static_cast<size_t>(file.gcount()));
+  if (text.size() > kMaxScriptBytes)
+    return {{}, fmt::format("larger than {} bytes", kMaxScriptBytes)};
+  return ParseScript(text);
 }
 
 }  // namespace swarmfire

@@ -45,9 +45,9 @@ engine::Key ScriptKey(const std::string& name);
 std::string EncodeText(const std::string& text);
 /// Back from EncodeText; false on a malformed escape.
 bool DecodeText(const std::string& word, std::string& text);
-/// Parses a script text. Blank lines and lines starting with '#' are skipped.
+/// Parses a script text. A word starting with '#' begins a comment; blank lines are skipped.
 ScriptParse ParseScript(const std::string& text);
-/// Reads and parses a file; a missing file is an error.
+/// Reads and parses a file; a missing file, or one that is not a regular file of sane size, is an error.
 ScriptParse LoadScript(const std::string& path);
 
 }  // namespace swarmfire

@@ -12,11 +12,16 @@
 #include "game/scenes/Scenes.h"
 
 int main(int argc, char** argv) {
+  swarmfire::RegisterScenes();
   auto parsed = swarmfire::ParseOptions(argc, argv);
   if (parsed.exitCode >= 0) return parsed.exitCode;
   const swarmfire::Options& options = parsed.options;
   engine::Log::Init(options.logLevel);
 
+  if (std::string error = swarmfire::CheckScene(options); !error.empty()) {
+    std::fprintf(stderr, "swarmfire: %s\n", error.c_str());
+    return 2;
+  }
   swarmfire::ScriptParse script;
   if (!options.script.empty()) {
     script = swarmfire::LoadScript(options.script);
@@ -32,7 +37,6 @@ int main(int argc, char** argv) {
   swarmfire::OpenGameServices(options);
   // The art is drawn on other threads while the program opens its window.
   swarmfire::GameArt::Prefetch();
-  swarmfire::RegisterScenes();
   int code = 1;
   try {
     swarmfire::Runner runner(options, std::move(script.steps));

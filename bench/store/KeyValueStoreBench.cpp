@@ -119,9 +119,10 @@ bool WriteScript(const fs::path& file, int commits) {
   script << ".bail on\nPRAGMA journal_mode=WAL;\nPRAGMA synchronous=FULL;\n";
   const auto& keys = GameKeys();
   for (int i = 0; i < commits; ++i) {
-    script << "INSERT INTO saved (key, type, value) VALUES ('" << keys[static_cast<std::size_t>(i) % keys.size()]
-           << "', 'int', " << i
-           << ") ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value;\n";
+    // The same row as ours, checksum column included (any number: the shell only stores it).
+    script << "INSERT INTO saved (key, type, value, sum) VALUES ('" << keys[static_cast<std::size_t>(i) % keys.size()]
+           << "', 'int', " << i << ", " << 2654435761u * static_cast<unsigned>(i)
+           << ") ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value, sum = excluded.sum;\n";
   }
   return static_cast<bool>(script);
 }

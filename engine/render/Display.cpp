@@ -1,7 +1,9 @@
 #include "engine/render/Display.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -43,6 +45,25 @@ bool IsFullscreenToggle(const SDL_Event& e) {
   SDL_Scancode code = e.key.keysym.scancode;
   bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
   return code == SDL_SCANCODE_F11 || (enter && (e.key.keysym.mod & KMOD_ALT));
+}
+
+// The PNG bytes of `surface`. SDL_image does not report a failed write to a file (a full disk
+// reads as success), so the image is encoded in memory and written by us.
+bool EncodePng(SDL_Surface* surface, std::vector<char>& png) {
+  SDL_RWops* sink = SDL_AllocRW();
+  if (!sink) return false;
+  sink->hidden.unknown.data1 = &png;
+  sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+    auto* bytes = static_cast<std::vector<char>*>(rw->hidden.unknown.data1);
+    const char* from = static_cast<const char*>(data);
+    bytes->insert(bytes->end(), from, from + size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+  };
+  return IMG_SavePNG_RW(surface, sink, 1) == 0;
 }
 }  // namespace
 
@@ -208,11 +229,22 @@ bool Display::SaveScreenshot(const std::string& path) {
   }
   // Alpha is meaningless in a screen capture; keep it opaque for viewers.
   for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) spdlog::error("screenshot {} not written: {}", path, IMG_GetError());
+  std::vector<char> png;
+  const bool encoded = EncodePng(surface, png);
   SDL_FreeSurface(surface);
-  if (ok) spdlog::info("screenshot written to {} ({}x{})", path, w, h);
-  return ok;
+  if (!encoded) {
+    spdlog::error("screenshot {} not written: {}", path, IMG_GetError());
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  if (!out) {
+    spdlog::error("screenshot {} not written: cannot write the file", path);
+    return false;
+  }
+  spdlog::info("screenshot written to {} ({}x{})", path, w, h);
+  return true;
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@
 #include "engine/ui/Button.h"
 #include "game/arcade/VelocidadeInimigos.h"
 #include "game/scenes/Scenes.h"
-#include "tests/store/TempDirectory.h"
+#include "tests/support/GameRun.h"
+#include "tests/support/TempDirectory.h"
 
 namespace swarmfire {
 namespace {
@@ -39,9 +40,9 @@ TEST(Controls, KeyboardAloneGoesFromLaunchToARunPausesItAndComesBack) {
                                       "at 2.0 key Down\n"
                                       "at 2.2 key Return\n"    // MENU
                                       "at 2.5 dump " << d << "back.json\n";
-  std::string command = std::string(SWARMFIRE_BIN) + " --headless --seconds 3 --seed 3 --log-level warn --data-dir " +
-                        d + "data --script " + d + "keys.script > " + d + "log 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  auto run = engine::test::RunGame(SWARMFIRE_BIN, dir.Path() / "data", 3,
+                                   "--seed 3 --log-level warn --script " + engine::test::Quoted(d + "keys.script"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
   auto read = [&](const char* name) { return nlohmann::json::parse(std::ifstream(d + name)); };
   auto tutorial = read("tutorial.json"), paused = read("paused.json"), back = read("back.json");
   EXPECT_EQ(tutorial["scene"], "Game");
@@ -221,10 +222,12 @@ TEST(Record, AWindowedSessionReplayedHeadlessGivesTheSameDump) {
                                       "at 1.5 hold Right\nat 2.5 release Right\nat 2.6 pad 0.5 0.8\nat 3.2 pad 0 0\n"
                                       "at 3.3 key Space\nat 3.5 pointer move 0 100 100\n"
                                       "at 3.6 focus off\nat 3.8 focus on\nat 4.0 key Return\nat 4.5 quit\n";
-  const std::string game = std::string(SWARMFIRE_BIN) + " --seconds 20 --log-level warn";
-  ASSERT_EQ(std::system((game + " --seed 7 --pref Moedas=int:40 --pref 'name=string:Zé Ninguém' --data-dir " + d +
-                         "first --script " + d + "play.script --record " + d + "session.script --dump " + d +
-                         "window.json > " + d + "window.log 2>&1")
+  // Windowed, so not through RunGame; still bounded by --seconds and kept to its own --data-dir.
+  using engine::test::Quoted;
+  ASSERT_EQ(std::system((Quoted(SWARMFIRE_BIN) + " --seconds 20 --log-level warn --seed 7 --pref Moedas=int:40" +
+                         " --pref 'name=string:Zé Ninguém' --data-dir " + Quoted(d + "first") + " --script " +
+                         Quoted(d + "play.script") + " --record " + Quoted(d + "session.script") + " --dump " +
+                         Quoted(d + "window.json") + " > " + Quoted(d + "window.log") + " 2>&1")
                             .c_str()),
             0);
   std::string recording = ReadFile(d + "session.script");
@@ -237,10 +240,10 @@ TEST(Record, AWindowedSessionReplayedHeadlessGivesTheSameDump) {
   EXPECT_NE(recording.find("hold Right"), std::string::npos);
   EXPECT_NE(recording.find("focus off"), std::string::npos);
 
-  ASSERT_EQ(std::system((game + " --headless --data-dir " + d + "second --script " + d + "session.script --dump " + d +
-                         "replay.json " + replay + " > " + d + "replay.log 2>&1")
-                            .c_str()),
-            0);
+  auto replayed = engine::test::RunGame(SWARMFIRE_BIN, dir.Path() / "second", 20,
+                                        "--log-level warn --script " + Quoted(d + "session.script") + " --dump " +
+                                            Quoted(d + "replay.json") + " " + replay);
+  ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
   auto window = nlohmann::json::parse(ReadFile(d + "window.json"));
   auto headless = nlohmann::json::parse(ReadFile(d + "replay.json"));
   window.erase("log");

@@ -13,6 +13,7 @@
 
 #include "ChildProcess.h"
 #include "engine/net/ViewId.h"
+#include "tests/support/TempDirectory.h"
 
 using namespace std::chrono_literals;
 using engine::net::MakeViewId;
@@ -312,8 +313,8 @@ TEST(RelayProgramTest, HealthEndpointAnswersOnLoopback) {
 }
 
 TEST(RelayProgramTest, BadFlagsAndConfigAreRefusedClearly) {
-  // One file per test process, so parallel runs (release and asan) never share it.
-  const std::string path = "/tmp/swarmfire-relay-test-" + std::to_string(getpid()) + ".toml";
+  engine::test::TempDirectory folder;
+  const std::string path = (folder.Path() / "relay.toml").string();
   const char* config = path.c_str();
   struct Case { std::vector<std::string> args; const char* fileText; const char* message; };
   const Case cases[] = {
@@ -337,7 +338,6 @@ TEST(RelayProgramTest, BadFlagsAndConfigAreRefusedClearly) {
     for (const std::string& line : relay.Drain(0ms)) mentioned = mentioned || line.find(k.message) != std::string::npos;
     EXPECT_TRUE(mentioned);
   }
-  std::remove(config);
 }
 
 }  // namespace

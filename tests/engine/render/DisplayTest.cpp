@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "tests/support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,8 @@ TEST(Display, HeadlessHasFixedFramesAndNoScreenshot) {
   EXPECT_TRUE(display.PollEvents());
   EXPECT_DOUBLE_EQ(display.NextFrameSeconds(), 1.0 / 60);
   display.Render(world);
-  EXPECT_FALSE(display.SaveScreenshot(testing::TempDir() + "/never.png"));
+  test::TempDirectory folder;
+  EXPECT_FALSE(display.SaveScreenshot((folder.Path() / "never.png").string()));
   System::Quit();
   EXPECT_FALSE(display.PollEvents());
   System::ClearQuit();
@@ -60,10 +62,11 @@ TEST(Display, ScreenshotToAnUnwritablePathFailsCleanly) {
   Display display(options);
   World world;
   display.Render(world);
-  EXPECT_FALSE(display.SaveScreenshot("/nonexistent-dir/shot.png"));
-  std::string ok = testing::TempDir() + "/empty_world.png";
+  for (const char* path : {"/nonexistent-dir/shot.png", "/dev/full", "/"}) EXPECT_FALSE(display.SaveScreenshot(path)) << path;
+  test::TempDirectory folder;
+  const std::string ok = (folder.Path() / "empty_world.png").string();
   EXPECT_TRUE(display.SaveScreenshot(ok));
-  std::remove(ok.c_str());
+  EXPECT_GT(std::filesystem::file_size(ok), 0u);
 }
 
 SDL_Event KeyDown(SDL_Scancode code, uint16_t mod = KMOD_NONE) {
