@@ -39,6 +39,8 @@ void HordasStats::FixedUpdate() {
 void HordasStats::OnTriggerEnter2D(engine::Collider2D& other) {
   const engine::GameObject& hit = other.gameObject();
   if (!hit.CompareTag(Tags::miniboss) && !hit.CompareTag(Tags::virusPortal)) return;
+  // Once the run is over (last life lost, portal destroyed) touches cost nothing more.
+  if (VelocidadeInimigos::GameOver) return;
   // A life shield is spent by the ship's own rules instead.
   if (DesativadorShield::isShield || PlayerControl::peganoFogo || PlayerControl::temUmaLife) return;
   --qtdVidas;
