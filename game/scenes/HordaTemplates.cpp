@@ -119,6 +119,28 @@ std::vector<Group> Groups() {
   };
 }
 
+// A one-off blast: a burst of particles over an explosion animation. Not tagged: it kills nothing.
+struct Blast {
+  Color from, to;
+  float life, speed, size;
+  int particles;
+  float width, seconds;
+};
+
+void AddBlast(GameObject& root, const Blast& b) {
+  auto& e = root.AddComponent<engine::ParticleEmitter>();
+  e.playOnAwake = false;
+  e.startColor = b.from;
+  e.endColor = b.to;
+  e.lifetime = b.life;
+  e.startSpeedMin = 2;
+  e.startSpeedMax = b.speed;
+  e.startSize = b.size;
+  e.sortingOrder = 30;
+  root.AddComponent<EffectBurst>().particles = b.particles;
+  AddSpriteFrames(root, "explosion_", art::kExplosionFrames, b.width, b.seconds, false);
+}
+
 }  // namespace
 
 const HordaTemplates& HordaTemplates::Get() {
@@ -129,30 +151,10 @@ const HordaTemplates& HordaTemplates::Get() {
 HordaTemplates::HordaTemplates()
     : miniBossBurst("ParticulaMiniBoss",
                     [](GameObject& root) {
-                      auto& e = root.AddComponent<engine::ParticleEmitter>();
-                      e.playOnAwake = false;
-                      e.startColor = Color::Hex(0xffd25a);
-                      e.endColor = Color::Hex(0xff7a1f, 0);
-                      e.lifetime = 0.8f;
-                      e.startSpeedMin = 2;
-                      e.startSpeedMax = 8;
-                      e.startSize = 0.3f;
-                      e.sortingOrder = 30;
-                      root.AddComponent<EffectBurst>().particles = 40;
-                      AddSpriteFrames(root, "explosion_", art::kExplosionFrames, 2.6f, 0.7f, false);
+                      AddBlast(root, {Color::Hex(0xffd25a), Color::Hex(0xff7a1f, 0), 0.8f, 8, 0.3f, 40, 2.6f, 0.7f});
                     }),
       portalExplosion("ExplosaoPortal", [](GameObject& root) {
-        auto& e = root.AddComponent<engine::ParticleEmitter>();
-        e.playOnAwake = false;
-        e.startColor = Color::Hex(0xffffff);
-        e.endColor = Color::Hex(0xb45cff, 0);
-        e.lifetime = 1.4f;
-        e.startSpeedMin = 2;
-        e.startSpeedMax = 10;
-        e.startSize = 0.35f;
-        e.sortingOrder = 30;
-        root.AddComponent<EffectBurst>().particles = 90;
-        AddSpriteFrames(root, "explosion_", art::kExplosionFrames, 5.0f, 1.0f, false);
+        AddBlast(root, {Color::Hex(0xffffff), Color::Hex(0xb45cff, 0), 1.4f, 10, 0.35f, 90, 5.0f, 1.0f});
       }) {
   const auto groups = Groups();
   for (size_t i = 0; i < groups.size(); ++i) {
