@@ -1,6 +1,8 @@
 #include "game/modes/PortalScript.h"
 
+#include <optional>
 #include <string>
+#include <variant>
 
 #include <spdlog/spdlog.h>
 

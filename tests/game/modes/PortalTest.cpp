@@ -1,4 +1,6 @@
 // The portal's lives, sparks and end of run, and what reaches it.
+#include <optional>
+
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/TextMesh.h"
@@ -83,6 +85,20 @@ TEST_F(PortalTest, AVirusAndAMiniBossWalkingInCostOneLifeEachAndGiveNoKill) {
   EXPECT_EQ(world.FindAllWithTag(Tags::virusPortal).size(), 0u);
   EXPECT_EQ(world.FindAllWithTag(Tags::miniboss).size(), 0u);
   EXPECT_EQ(HordasStats::qtdKills, 0);
+}
+
+TEST(PortalRulesTest, DownedPlayersAreCountedUpToTheFirstWithoutTheProperty) {
+  auto player = [](std::optional<int> dead) {
+    engine::net::NetPlayer p;
+    if (dead) p.properties.Apply({{"isDead", std::int32_t{*dead}}});
+    return p;
+  };
+  struct Case { std::vector<std::optional<int>> dead; int count; };
+  for (const Case& c : {Case{{}, 0}, {{0, 1}, 1}, {{1, 1}, 2}, {{1, std::nullopt, 1}, 1}, {{std::nullopt, 1}, 0}}) {
+    std::vector<engine::net::NetPlayer> players;
+    for (auto d : c.dead) players.push_back(player(d));
+    EXPECT_EQ(PortalScript::QtdMortos(players), c.count) << c.dead.size();
+  }
 }
 
 }  // namespace
