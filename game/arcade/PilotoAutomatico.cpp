@@ -22,16 +22,17 @@ void PilotoAutomatico::Update() {
   engine::Vec2 flee, nearest;
   float nearestDistance = std::numeric_limits<float>::max();
   int around = 0;
-  for (engine::GameObject* virus : engine::FindGameObjectsWithTag(Tags::Inimigo)) {
-    engine::Vec2 away = here - virus->transform().position().xy();
-    float d = away.Length();
-    if (d < nearestDistance) {
-      nearestDistance = d;
-      nearest = -away;
+  for (std::string_view tag : {Tags::Inimigo, Tags::virusPortal, Tags::miniboss})
+    for (engine::GameObject* virus : engine::FindGameObjectsWithTag(tag)) {
+      engine::Vec2 away = here - virus->transform().position().xy();
+      float d = away.Length();
+      if (d < nearestDistance) {
+        nearestDistance = d;
+        nearest = -away;
+      }
+      if (d < distanciaFuga * 1.5f && d > 1e-3f) flee += away / (d * d);
+      around += d < distanciaFuga * 1.5f;
     }
-    if (d < distanciaFuga * 1.5f && d > 1e-3f) flee += away / (d * d);
-    around += d < distanciaFuga * 1.5f;
-  }
   UsarEspeciais(around);
   engine::Vec2 pickUp = PickUpMaisProximo(here);
   // Keep off the walls: a ship pinned in a corner cannot dodge.

@@ -2,8 +2,10 @@
 
 #include "engine/core/Scene.h"
 #include "game/arcade/ArcadeStatics.h"
+#include "game/modes/HordaStatics.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/HordaScene.h"
 #include "game/scenes/StartupScene.h"
 #include "game/scenes/TrainingScene.h"
 
@@ -11,10 +13,12 @@ namespace swarmfire {
 
 void RegisterScenes() {
   RegisterArcadeStatics();
+  RegisterHordaStatics();
   // List positions matter only for the two online match scenes, loaded by position (7 and 8).
   engine::SceneRegistry::Register("Startup", 0, BuildStartupScene);
   engine::SceneRegistry::Register("Game", 2, BuildGameScene);
   engine::SceneRegistry::Register("Training", 4, BuildTrainingScene);
+  engine::SceneRegistry::Register("GameHorda", 6, BuildHordaScene);
   RegisterGalleryScene();
 }
 
