@@ -1,5 +1,7 @@
 #include "app/swarmfire/Options.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 #include <cmath>
@@ -25,9 +27,21 @@ const CLI::Validator kFolder([](std::string& text) { return text.empty() ? "must
 
 }  // namespace
 
+bool ParseWindowSize(const std::string& text, int* width, int* height) {
+  int w = 0, h = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+  // Beyond any real display, and far from overflowing SDL's arithmetic.
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  if (width) *width = w;
+  if (height) *height = h;
+  return true;
+}
+
 ParsedOptions ParseOptions(int argc, char** argv) {
   ParsedOptions parsed;
   Options& o = parsed.options;
+  std::string windowSize;
   CLI::App app{"Swarmfire: shoot the swarm before it reaches you."};
   app.set_version_flag("--version", "swarmfire " + engine::System::Version());
   app.add_flag("--headless", o.headless, "Run without a window or sound, at a fixed 1/60 s per frame");
@@ -46,12 +60,19 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   app.add_flag("--offline-services", o.offlineServices, "Make the game-services platform unavailable");
   app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+  app.add_flag("--fullscreen", o.fullscreen, "Start in borderless fullscreen (F11 or Alt+Enter toggles it)");
+  app.add_option("--window", windowSize, "Window size WxH in screen coordinates (at least 800x450)")
+      ->check(CLI::Validator(
+          [](std::string& text) { return ParseWindowSize(text, nullptr, nullptr) ? "" : "expected WxH, such as 1600x900"; },
+          "WxH"));
+  app.add_option("--record", o.record, "Write the session's input to this file as a --script, seed and options in its header");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     parsed.exitCode = app.exit(e);
     if (parsed.exitCode != 0) parsed.exitCode = 2;
   }
+  if (!windowSize.empty()) ParseWindowSize(windowSize, &o.windowWidth, &o.windowHeight);
   return parsed;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/swarmfire/Options.h"
+#include "app/swarmfire/Recorder.h"
 #include "app/swarmfire/Script.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
@@ -30,8 +31,9 @@ class Runner {
   void OpenDisplay();
   void ApplyDueSteps();
   void Apply(const ScriptAction& action);
-  /// Frames run at the fixed frame time (headless, also when taking a headless screenshot).
-  bool fixedFrames() const { return options_.headless; }
+  /// Frames run at the fixed frame time (headless, also when taking a headless screenshot, and
+  /// while recording).
+  bool fixedFrames() const { return options_.headless || recorder_ != nullptr; }
 
   Options options_;
   std::vector<ScriptStep> script_;
@@ -41,6 +43,7 @@ class Runner {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Display> display_;
   std::unique_ptr<engine::Audio> audio_;
+  std::unique_ptr<Recorder> recorder_;
 };
 
 }  // namespace swarmfire

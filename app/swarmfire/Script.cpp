@@ -50,8 +50,36 @@ std::string ParseLine(const std::string& line, ScriptStep& step) {
     if (std::abs(x) > 1 || std::abs(y) > 1) return "stick axes must lie between -1 and 1";
     step.action = StickAction{static_cast<float>(x), static_cast<float>(y)};
   } else if (action == "key") {
-    if (args != 1 || !IsScriptKey(words[3])) return "key needs one of Space, G, Escape";
+    if (args != 1 || !IsScriptKey(words[3])) return "key needs a key name such as Space, Escape, Up or Return";
     step.action = KeyAction{words[3]};
+  } else if (action == "hold" || action == "release") {
+    if (args != 1 || !IsScriptKey(words[3])) return action + " needs a key name such as Space, Escape, Up or Return";
+    step.action = HoldAction{words[3], action == "hold"};
+  } else if (action == "pad") {
+    double x, y;
+    if (args != 2 || !ParseNumber(words[3], x) || !ParseNumber(words[4], y) || std::abs(x) > 1 || std::abs(y) > 1)
+      return "pad needs two numbers X Y between -1 and 1";
+    step.action = PadAction{static_cast<float>(x), static_cast<float>(y)};
+  } else if (action == "pointer") {
+    double id, x, y;
+    const std::string kind = args == 4 ? words[3] : "";
+    if ((kind != "down" && kind != "move" && kind != "up") || !ParseNumber(words[4], id) || id < 0 || id > 1e6 ||
+        id != std::floor(id) || !ParseNumber(words[5], x) || !ParseNumber(words[6], y) || std::abs(x) > 1e6 ||
+        std::abs(y) > 1e6)
+      return "pointer needs down, move or up, a pointer number and X Y in pixels";
+    step.action = PointerAction{kind[0], static_cast<int>(id), static_cast<float>(x), static_cast<float>(y)};
+  } else if (action == "text") {
+    std::string text;
+    if (args != 1 || !DecodeText(words[3], text)) return "text needs one word of typed text, with %XX escapes";
+    step.action = TextAction{text};
+  } else if (action == "backspace") {
+    double n;
+    if (args != 1 || !ParseNumber(words[3], n) || n < 1 || n > 1000 || n != std::floor(n))
+      return "backspace needs a count from 1 to 1000";
+    step.action = BackspaceAction{static_cast<int>(n)};
+  } else if (action == "focus") {
+    if (args != 1 || (words[3] != "on" && words[3] != "off")) return "focus needs on or off";
+    step.action = FocusAction{words[3] == "on"};
   } else if (action == "tap") {
     if (args != 1) return "tap needs one object name";
     step.action = TapAction{words[3]};
@@ -86,7 +114,41 @@ std::string WithoutComment(std::string line) {
 
 }  // namespace
 
-bool IsScriptKey(const std::string& name) { return name == "Space" || name == "G" || name == "Escape"; }
+bool IsScriptKey(const std::string& name) { return ScriptKey(name) != engine::Key::Unknown; }
+
+engine::Key ScriptKey(const std::string& name) { return engine::KeyNamed(name); }
+
+std::string EncodeText(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c <= 0x20 || c == '%' || c == '#' || c == 0x7f)
+      out += fmt::format("%{:02X}", c);
+    else
+      out += static_cast<char>(c);
+  }
+  return out;
+}
+
+bool DecodeText(const std::string& word, std::string& text) {
+  text.clear();
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '%') {
+      text += word[i];
+      continue;
+    }
+    if (i + 2 >= word.size()) return false;
+    unsigned value = 0;
+    for (size_t k = i + 1; k <= i + 2; ++k) {
+      char h = word[k];
+      int digit = h >= '0' && h <= '9' ? h - '0' : h >= 'A' && h <= 'F' ? h - 'A' + 10 : h >= 'a' && h <= 'f' ? h - 'a' + 10 : -1;
+      if (digit < 0) return false;
+      value = value * 16 + static_cast<unsigned>(digit);
+    }
+    text += static_cast<char>(value);
+    i += 2;
+  }
+  return true;
+}
 
 ScriptParse ParseScript(const std::string& text) {
   ScriptParse result;

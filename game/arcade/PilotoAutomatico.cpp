@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -23,19 +22,17 @@ void PilotoAutomatico::Update() {
   engine::Vec2 flee, nearest;
   float nearestDistance = std::numeric_limits<float>::max();
   int around = 0;
-  std::vector<engine::GameObject*> threats = engine::FindGameObjectsWithTag(Tags::Inimigo);
-  for (std::string_view tag : {Tags::boss, Tags::virusProtetor})
-    for (engine::GameObject* o : engine::FindGameObjectsWithTag(tag)) threats.push_back(o);
-  for (engine::GameObject* virus : threats) {
-    engine::Vec2 away = here - virus->transform().position().xy();
-    float d = away.Length();
-    if (d < nearestDistance) {
-      nearestDistance = d;
-      nearest = -away;
+  for (std::string_view tag : {Tags::Inimigo, Tags::virusPortal, Tags::miniboss, Tags::boss, Tags::virusProtetor})
+    for (engine::GameObject* virus : engine::FindGameObjectsWithTag(tag)) {
+      engine::Vec2 away = here - virus->transform().position().xy();
+      float d = away.Length();
+      if (d < nearestDistance) {
+        nearestDistance = d;
+        nearest = -away;
+      }
+      if (d < distanciaFuga * 1.5f && d > 1e-3f) flee += away / (d * d);
+      around += d < distanciaFuga * 1.5f;
     }
-    if (d < distanciaFuga * 1.5f && d > 1e-3f) flee += away / (d * d);
-    around += d < distanciaFuga * 1.5f;
-  }
   UsarEspeciais(around);
   engine::Vec2 pickUp = PickUpMaisProximo(here);
   // Keep off the walls: a ship pinned in a corner cannot dodge.

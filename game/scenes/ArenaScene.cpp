@@ -30,6 +30,7 @@
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/JoystickArt.h"
 #include "game/scenes/PowerUpTemplates.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/SpriteFrames.h"
@@ -194,6 +195,7 @@ void MakeSpecialControl(Transform& hud, const std::string& name, const std::stri
                         void (PlayerControl::*operation)(), engine::Label*& counter, const std::string& counterName) {
   engine::Button& button = UiFactory::MakeButton(hud, name, "", {{1, 0}, at, {110, 110}}, Color::White());
   button.GetComponent<engine::UiImage>()->sprite = GameArt::Get().sprite(icon);
+  button.navigable = false;  // arrows steer in a run; G throws a grenade
   engine::Ref<PlayerControl> control(&ship);
   button.onClick.AddListener([control, operation] {
     if (control) (control.get()->*operation)();
@@ -217,9 +219,11 @@ void BuildShipControls(Transform& hud, PlayerControl& ship) {
 
   ship.joystick = &UiFactory::MakeJoystick(hud, "PlayerControl.joystick", {0, 0}, {0.5f, 0.8f}, 190,
                                            engine::Joystick::Mode::Floating, kHudCyan);
+  UseJoystickArt(*ship.joystick);
   engine::Button& fire = UiFactory::MakeButton(hud, "PlayerControl.ApertouAtirar", "", {{1, 0}, {-130, 130}, {170, 170}},
                                                Color::White());
   fire.GetComponent<engine::UiImage>()->sprite = GameArt::Get().sprite("ui_fire_button");
+  fire.navigable = false;  // Space and pad A fire
   engine::Ref<PlayerControl> control(&ship);
   fire.onClick.AddListener([control] {
     if (control) control->ApertouAtirar();

@@ -23,6 +23,8 @@
 #include "game/scenes/BossPieces.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/PowerUpTemplates.h"
+#include "game/scenes/RunPause.h"
+#include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 #include "game/shared/Chaves.h"
 
@@ -43,23 +45,28 @@ void BuildPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
   UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 90}, {600, 80}},
                        64, kHudCyan)
       .bold = true;
+  // On an object of its own: the run pauses on the back key, Start and focus loss while the
+  // panel and the controls are hidden.
+  auto& pause = panel.world().CreateObject("RunPause").AddComponent<RunPause>();
+  pause.telaPause = &panel;
+  pause.player = &ship;
+  engine::Ref<RunPause> pauseRef(&pause);
   engine::Button& resume = UiFactory::MakeButton(panel.transform(), "PauseScript.DespausarJogo", pt ? "CONTINUAR" : "RESUME",
                                                  {{0.5f, 0.5f}, {0, -40}, {300, 84}}, kHudCyan.WithAlpha(0.8f));
-  engine::Ref<GameObject> panelRef(&panel);
-  resume.onClick.AddListener([panelRef] {
-    if (panelRef) panelRef->SetActive(false);
-    PauseScript::DespausarJogo();
+  resume.onClick.AddListener([pauseRef] {
+    if (pauseRef) pauseRef->Continuar();
   });
+  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
+  engine::Button& leave = MakeSceneButton(panel.transform(), "Startup", "MENU", {{0.5f, 0.5f}, {0, -150}, {300, 84}},
+                                          Color::Hex(0x1a2140, 0.9f));
+  leave.onClick.AddListener([] { PauseScript::DespausarJogo(); });
   panel.SetActive(false);
 
-  engine::Button& pause = UiFactory::MakeButton(hud, "PauseScript.PausarJogo", "II", {{0.5f, 1}, {0, -40}, {64, 56}},
-                                                Color::Hex(0x1a2140, 0.8f));
-  engine::Ref<PlayerControl> control(&ship);
-  pause.onClick.AddListener([panelRef, control] {
-    if (VelocidadeInimigos::GameOver) return;
-    if (control) control->PauseDeAtirar();
-    if (panelRef) panelRef->SetActive(true);
-    PauseScript::PausarJogo();
+  engine::Button& button = UiFactory::MakeButton(hud, "PauseScript.PausarJogo", "II", {{0.5f, 1}, {0, -40}, {64, 56}},
+                                                 Color::Hex(0x1a2140, 0.8f));
+  button.navigable = false;  // Escape and Start pause from the keyboard and the pad
+  button.onClick.AddListener([pauseRef] {
+    if (pauseRef) pauseRef->Pausar();
   });
 }
 

@@ -42,7 +42,7 @@ TEST(ScriptTest, RefusesMalformedLinesWithTheLineNumber) {
            {"at nan quit", "line 1: bad time 'nan'"},
            {"\n\nat 1 stick 2 0", "line 3: stick axes must lie between -1 and 1"},
            {"at 1 stick 0", "line 1: stick needs two numbers X Y"},
-           {"at 1 key Enter", "line 1: key needs one of Space, G, Escape"},
+           {"at 1 key Enter", "line 1: key needs a key name such as Space, Escape, Up or Return"},
            {"at 1 tap", "line 1: tap needs one object name"},
            {"at 1 tap a b", "line 1: tap needs one object name"},
            {"at 1 quit now", "line 1: quit takes no arguments"},
