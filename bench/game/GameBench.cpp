@@ -167,7 +167,7 @@ BENCHMARK(BM_LightningStrikeFrame)->Iterations(20)->Unit(benchmark::kMicrosecond
 
 // The boss duel at its busiest: the spiral's protectors on top of the aimed ones and the ship's
 // bullets. Each iteration is one frame, from 2.5 s into the spiral (about 50 protectors in the
-// air) to its end (about 110); beside it the bare Box2D step of those same bodies, which the
+// air) to its end (about 100); beside it the bare Box2D step of those same bodies, which the
 // engine times inside the frame.
 void BM_BossSpiralFrame(benchmark::State& state) {
   engine::SavedData::OpenInMemory();

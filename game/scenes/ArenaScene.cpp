@@ -24,6 +24,7 @@
 #include "game/arcade/DesativadorShield.h"
 #include "game/arcade/FadeManager.h"
 #include "game/arcade/KeepRotation.h"
+#include "game/arcade/PauseScript.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/SoundManager.h"
 #include "game/art/EffectArt.h"
@@ -32,6 +33,7 @@
 #include "game/scenes/GameArt.h"
 #include "game/scenes/JoystickArt.h"
 #include "game/scenes/PowerUpTemplates.h"
+#include "game/scenes/RunPause.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/SpriteFrames.h"
 #include "game/shared/Chaves.h"
@@ -232,6 +234,37 @@ void BuildShipControls(Transform& hud, PlayerControl& ship) {
                      ship.txtNumGranada, "PlayerControl.txtNumGranada");
   MakeSpecialControl(hud, "PlayerControl.ExplodirDina", "pickup_Dina", {-130, 305}, ship, &PlayerControl::ExplodirDina,
                      ship.txtNumDina, "PlayerControl.txtNumDina");
+}
+
+void BuildRunPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
+  bool pt = engine::System::Language() == "Portuguese";
+  GameObject& panel = UiFactory::MakePanel(canvas, "TelaPause", Color::Hex(0x04050d, 0.8f)).gameObject();
+  UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 90}, {600, 80}},
+                       64, kHudCyan)
+      .bold = true;
+  // On an object of its own: the run pauses on the back key, Start and focus loss while the
+  // panel and the controls are hidden.
+  auto& pause = panel.world().CreateObject("RunPause").AddComponent<RunPause>();
+  pause.telaPause = &panel;
+  pause.player = &ship;
+  engine::Ref<RunPause> pauseRef(&pause);
+  engine::Button& resume = UiFactory::MakeButton(panel.transform(), "PauseScript.DespausarJogo", pt ? "CONTINUAR" : "RESUME",
+                                                 {{0.5f, 0.5f}, {0, -40}, {300, 84}}, kHudCyan.WithAlpha(0.8f));
+  resume.onClick.AddListener([pauseRef] {
+    if (pauseRef) pauseRef->Continuar();
+  });
+  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
+  engine::Button& leave = MakeSceneButton(panel.transform(), "Startup", "MENU", {{0.5f, 0.5f}, {0, -150}, {300, 84}},
+                                          Color::Hex(0x1a2140, 0.9f));
+  leave.onClick.AddListener([] { PauseScript::DespausarJogo(); });
+  panel.SetActive(false);
+
+  engine::Button& button = UiFactory::MakeButton(hud, "PauseScript.PausarJogo", "II", {{0.5f, 1}, {0, -40}, {64, 56}},
+                                                 Color::Hex(0x1a2140, 0.8f));
+  button.navigable = false;  // Escape and Start pause from the keyboard and the pad
+  button.onClick.AddListener([pauseRef] {
+    if (pauseRef) pauseRef->Pausar();
+  });
 }
 
 void MakeRunEndExits(Transform& panel, const std::string& scene) {

@@ -62,7 +62,7 @@ void BuildHud(World& world, PlayerControl& ship, BossModeSpawner& spawner) {
   hud.GetComponent<engine::RectTransform>()->Stretch();
   Transform& root = hud.transform();
   UiFactory::MakeLabel(root, "Boss mode title", "BOSS", {{0, 1}, {110, -36}, {180, 50}}, 40, kHudPink).bold = true;
-  spawner.txtTimer = &UiFactory::MakeLabel(root, "BossModeSpawner.txtTimer", "", {{0.5f, 1}, {0, -40}, {400, 50}}, 40, kHudText);
+  spawner.txtTimer = &UiFactory::MakeLabel(root, "BossModeSpawner.txtTimer", "", {{0.5f, 1}, {0, -100}, {400, 50}}, 40, kHudText);
   spawner.txtTimer->bold = true;
   spawner.txtTimer->gameObject().SetActive(false);
   spawner.vidaBoss = &MakeVidaBoss(root, "BossModeSpawner.vidaBoss");
@@ -74,6 +74,7 @@ void BuildHud(World& world, PlayerControl& ship, BossModeSpawner& spawner) {
                                                {{0.5f, 0.5f}, {0, 250}, {600, 160}}, 150, Color::White());
   spawner.txtCountdown->bold = true;
   spawner.txtCountdown->gameObject().SetActive(false);
+  BuildRunPause(canvas.transform(), root, ship);
   ship.TelaGameOver = &BuildEndPanel(canvas.transform());
 }
 

@@ -12,7 +12,6 @@
 #include "engine/ui/UiImage.h"
 #include "game/arcade/DesativadorDeTextoCombo.h"
 #include "game/arcade/GameOverScript.h"
-#include "game/arcade/PauseScript.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/Pontuacao.h"
 #include "game/arcade/SpawnerBonus.h"
@@ -23,8 +22,6 @@
 #include "game/scenes/BossPieces.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/PowerUpTemplates.h"
-#include "game/scenes/RunPause.h"
-#include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 #include "game/shared/Chaves.h"
 
@@ -37,38 +34,6 @@ using engine::UiFactory;
 using engine::World;
 
 namespace {
-
-// The pause control in the in-run interface and the panel it opens, which resumes the run.
-void BuildPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
-  bool pt = engine::System::Language() == "Portuguese";
-  GameObject& panel = UiFactory::MakePanel(canvas, "TelaPause", Color::Hex(0x04050d, 0.8f)).gameObject();
-  UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 90}, {600, 80}},
-                       64, kHudCyan)
-      .bold = true;
-  // On an object of its own: the run pauses on the back key, Start and focus loss while the
-  // panel and the controls are hidden.
-  auto& pause = panel.world().CreateObject("RunPause").AddComponent<RunPause>();
-  pause.telaPause = &panel;
-  pause.player = &ship;
-  engine::Ref<RunPause> pauseRef(&pause);
-  engine::Button& resume = UiFactory::MakeButton(panel.transform(), "PauseScript.DespausarJogo", pt ? "CONTINUAR" : "RESUME",
-                                                 {{0.5f, 0.5f}, {0, -40}, {300, 84}}, kHudCyan.WithAlpha(0.8f));
-  resume.onClick.AddListener([pauseRef] {
-    if (pauseRef) pauseRef->Continuar();
-  });
-  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
-  engine::Button& leave = MakeSceneButton(panel.transform(), "Startup", "MENU", {{0.5f, 0.5f}, {0, -150}, {300, 84}},
-                                          Color::Hex(0x1a2140, 0.9f));
-  leave.onClick.AddListener([] { PauseScript::DespausarJogo(); });
-  panel.SetActive(false);
-
-  engine::Button& button = UiFactory::MakeButton(hud, "PauseScript.PausarJogo", "II", {{0.5f, 1}, {0, -40}, {64, 56}},
-                                                 Color::Hex(0x1a2140, 0.8f));
-  button.navigable = false;  // Escape and Start pause from the keyboard and the pad
-  button.onClick.AddListener([pauseRef] {
-    if (pauseRef) pauseRef->Pausar();
-  });
-}
 
 // The run-end panel: score line, coins earned, cheat notice, and the ways out.
 GameObject& BuildRunEndPanel(Transform& canvas) {
@@ -150,7 +115,7 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
   tutorial.SetActive(false);
   spawner.TelaTutorial = &tutorial;
 
-  BuildPause(canvas.transform(), root, ship);
+  BuildRunPause(canvas.transform(), root, ship);
   ship.TelaGameOver = &BuildRunEndPanel(canvas.transform());
 }
 
