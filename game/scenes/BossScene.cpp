@@ -71,7 +71,7 @@ void BuildHud(World& world, PlayerControl& ship, BossModeSpawner& spawner) {
 
   spawner.AvisoBoss = &MakeAvisoBoss(canvas.transform(), "BossModeSpawner.AvisoBoss");
   spawner.txtCountdown = &UiFactory::MakeLabel(canvas.transform(), "BossModeSpawner.txtCountdown", "",
-                                               {{0.5f, 0.5f}, {0, 250}, {600, 160}}, 150, Color::White());
+                                               {{0.5f, 0.5f}, {0, -265}, {600, 160}}, 150, Color::White());
   spawner.txtCountdown->bold = true;
   spawner.txtCountdown->gameObject().SetActive(false);
   BuildRunPause(canvas.transform(), root, ship);
