@@ -6,7 +6,9 @@
 #include "app/swarmfire/Runner.h"
 #include "app/swarmfire/SavedDataSetup.h"
 #include "app/swarmfire/Script.h"
+#include "app/swarmfire/StoreSetup.h"
 #include "engine/core/Log.h"
+#include "engine/services/StorePlatform.h"
 #include "engine/store/SavedData.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/Scenes.h"
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   swarmfire::OpenGameServices(options);
+  swarmfire::OpenStore(options);
   // The art is drawn on other threads while the program opens its window.
   swarmfire::GameArt::Prefetch();
   int code = 1;
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "swarmfire: %s (without a display, run with --headless)\n", e.what());
   }
+  engine::Store::Install(nullptr);
   engine::SavedData::Close();
   return code;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/CameraNoise.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTrail.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,8 @@
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/SoundManager.h"
 #include "game/art/EffectArt.h"
+#include "game/art/ShipArt.h"
+#include "game/frontend/CarregarSkinGameplay.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
@@ -36,7 +39,6 @@
 #include "game/scenes/RunPause.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/SpriteFrames.h"
-#include "game/shared/Chaves.h"
 #include "game/shared/Tags.h"
 
 namespace swarmfire {
@@ -110,14 +112,29 @@ CameraShake& BuildCamera(World& world) {
 }
 
 
+namespace {
+
+// Sprite trail presets of trail ids 1 and up, in the colours of their shop previews.
+std::vector<engine::SpriteTrailPreset> CustomTrails() {
+  std::vector<engine::SpriteTrailPreset> presets;
+  for (int id = 1; id < art::kTrailCount; ++id) {
+    const engine::Rgba c = art::TrailColour(id);
+    const Color tint(static_cast<float>(c.r) / 255.0f, static_cast<float>(c.g) / 255.0f, static_cast<float>(c.b) / 255.0f);
+    // Odd ids leave dense, short-lived copies; even ones sparse copies that linger.
+    const bool dense = id % 2 == 1;
+    presets.push_back({"trail " + std::to_string(id), dense ? 0.025f : 0.06f, dense ? 0.3f : 0.5f, tint.WithAlpha(0.75f),
+                       tint.WithAlpha(0), dense ? 0.9f : 0.75f, dense ? 0.35f : 0.2f, true});
+  }
+  return presets;
+}
+
+}  // namespace
+
 PlayerControl& BuildShip(World& world, bool isTraining) {
   const GameArt& art = GameArt::Get();
   GameObject& ship = world.CreateObject("PlayerControl");
   ship.SetTag(std::string(Tags::Player));
-  int skin = Chaves::skinAtual.Ler();
-  engine::Sprite look = art.spriteWide("ship_skin_" + std::to_string(skin), 1.1f);
-  if (!look.valid()) look = art.spriteWide("ship_skin_0", 1.1f);
-  ship.AddComponent<engine::SpriteRenderer>(look, Color::White(), 20);
+  auto& sprite = ship.AddComponent<engine::SpriteRenderer>(art.spriteWide("ship_skin_0", 1.1f), Color::White(), 20);
   auto& body = ship.AddComponent<engine::Rigidbody2D>();
   body.SetGravityScale(0);
   body.SetFreezeRotation(true);
@@ -131,6 +148,15 @@ PlayerControl& BuildShip(World& world, bool isTraining) {
   trail.startColor = kHudCyan.WithAlpha(0.55f);
   trail.endColor = kHudCyan.WithAlpha(0);
   trail.sortingOrder = 19;
+  auto& ghosts = ship.AddComponent<engine::SpriteTrail>();
+  ghosts.sortingOrder = 19;
+  auto& look = ship.AddComponent<CarregarSkinGameplay>();
+  look.spr = &sprite;
+  look.trailClassica = &trail;
+  look.trailNova = &ghosts;
+  for (int skin = 0; skin < art::kShipSkinCount; ++skin)
+    look.skins.push_back(art.spriteWide("ship_skin_" + std::to_string(skin), 1.1f));
+  look.customTrails = CustomTrails();
 
   GameObject& flash = world.CreateObject("PlayerControl.MuzzleFlash", &ship.transform());
   flash.transform().SetLocalPosition({0, 0.7f});
