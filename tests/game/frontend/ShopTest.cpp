@@ -17,6 +17,9 @@
 #include "game/frontend/BuySkinScript.h"
 #include "game/frontend/BuyTrailScript.h"
 #include "game/frontend/CarregarMoedasLoja.h"
+#include "game/frontend/CarregarSkinGameplay.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/frontend/GPGSIds.h"
 #include "game/frontend/IAPManager.h"
 #include "game/frontend/PerkBuyer.h"
@@ -256,6 +259,36 @@ TEST_F(ShopTest, HintBadgeWhileNothingIsUpgradedAndFiftyCoinsAreThere) {
     tab.AddComponent<VerificarDisponibilidade>().notificacao = &badge;
     tab.SetActive(true);
     EXPECT_EQ(badge.activeSelf(), c.shown) << c.coins << " coins, shot " << c.shot;
+  }
+}
+
+TEST_F(ShopTest, ShipWearsTheSelectedSkinAndTrailAndFallsBackOnUnknownIds) {
+  struct Case {
+    int skin, trail;
+    int shownSkin, preset;  // preset −1: the classic ribbon
+  };
+  for (Case c : {Case{0, 0, 0, -1}, Case{2, 1, 2, 0}, Case{1, 2, 1, 1}, Case{9, 7, 0, -1}, Case{-1, -3, 0, -1}}) {
+    Chaves::skinAtual.Gravar(c.skin);
+    Chaves::trailAtual.Gravar(c.trail);
+    engine::GameObject& ship = world.CreateObject("ship");
+    auto& look = ship.AddComponent<CarregarSkinGameplay>();
+    look.spr = &ship.AddComponent<engine::SpriteRenderer>();
+    look.trailClassica = &ship.AddComponent<engine::TrailRenderer>();
+    look.trailNova = &ship.AddComponent<engine::SpriteTrail>();
+    for (int id = 0; id < 3; ++id) {
+      engine::Sprite skin;
+      skin.x = id;  // tells the skins apart
+      look.skins.push_back(skin);
+    }
+    look.customTrails = {{"one"}, {"two"}};
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(look.spr->sprite.x, c.shownSkin) << c.skin;
+    EXPECT_EQ(look.trailClassica->enabled(), c.preset < 0) << c.trail;
+    EXPECT_EQ(look.trailNova->enabled(), c.preset >= 0) << c.trail;
+    if (c.preset >= 0) {
+      EXPECT_EQ(look.trailNova->presetIndex(), c.preset);
+    }
+    world.Destroy(ship);
   }
 }
 
