@@ -35,7 +35,8 @@ void LocalTestStore::Initialize(StoreConfiguration configuration, StoreListener&
   listener_ = &listener;
   products_.clear();
   for (ProductDefinition& d : configuration.products) {
-    const bool listed = std::any_of(listings_.begin(), listings_.end(), [&](const TestListing& l) { return l.id == d.id; });
+    const bool listed =
+        std::any_of(listings_.begin(), listings_.end(), [&](const TestListing& l) { return l.id == d.id; });
     products_.push_back({d, "test." + d.id, listed});
   }
   listener.OnInitialized(*this, *this);
@@ -49,7 +50,8 @@ void LocalTestStore::Detach(StoreListener& listener) {
 }
 
 const StoreProduct* LocalTestStore::WithId(std::string_view id) const {
-  auto it = std::find_if(products_.begin(), products_.end(), [id](const StoreProduct& p) { return p.definition.id == id; });
+  auto it =
+      std::find_if(products_.begin(), products_.end(), [id](const StoreProduct& p) { return p.definition.id == id; });
   return it == products_.end() ? nullptr : &*it;
 }
 
@@ -68,7 +70,8 @@ void LocalTestStore::InitiatePurchase(const StoreProduct& product) {
   const auto listing = std::find_if(listings_.begin(), listings_.end(),
                                     [&](const TestListing& l) { return l.id == known->definition.id; });
   if (World* world = World::Current())
-    StoreConfirmOverlay::Open(*world, listing->title, listing->price, [this] { Confirm(); }, [this] { Cancel(); });
+    StoreConfirmOverlay::Open(
+        *world, listing->title, listing->price, [this] { Confirm(); }, [this] { Cancel(); });
 }
 
 void LocalTestStore::Confirm() {
@@ -93,8 +96,10 @@ void LocalTestStore::Cancel() {
 }
 
 void LocalTestStore::Deliver(const StoreProduct& product, std::int64_t transaction) {
-  if (listener_->ProcessPurchase(product) == PurchaseProcessingResult::Complete) pending_->Remove(transaction);
-  else spdlog::debug("test store: purchase {} of {} left pending", transaction, product.definition.id);
+  if (listener_->ProcessPurchase(product) == PurchaseProcessingResult::Complete)
+    pending_->Remove(transaction);
+  else
+    spdlog::debug("test store: purchase {} of {} left pending", transaction, product.definition.id);
 }
 
 void LocalTestStore::CloseConfirmation() {

@@ -23,7 +23,8 @@ std::string SetUp(sqlite3* db) {
   const int found = sqlite3_step(version) == SQLITE_ROW ? sqlite3_column_int(version, 0) : -1;
   sqlite3_finalize(version);
   if (found < 0) return sqlite3_errmsg(db);
-  if (found > PendingPurchases::kSchemaVersion) return "written by a newer build (layout " + std::to_string(found) + ")";
+  if (found > PendingPurchases::kSchemaVersion)
+    return "written by a newer build (layout " + std::to_string(found) + ")";
   char* message = nullptr;
   for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kSchema})
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
@@ -76,7 +77,8 @@ void PendingPurchases::Remove(std::int64_t transaction) {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_, "DELETE FROM pending WHERE tx = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
     sqlite3_bind_int64(stmt, 1, transaction);
-    if (sqlite3_step(stmt) != SQLITE_DONE) spdlog::warn("test store: purchase {} stays pending: {}", transaction, sqlite3_errmsg(db_));
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+      spdlog::warn("test store: purchase {} stays pending: {}", transaction, sqlite3_errmsg(db_));
   }
   sqlite3_finalize(stmt);
 }

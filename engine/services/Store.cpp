@@ -16,20 +16,28 @@ StorePlatform* Store::Installed() { return Slot().get(); }
 
 std::string_view ReasonName(InitializationFailureReason reason) {
   switch (reason) {
-    case InitializationFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
-    case InitializationFailureReason::NoProductsAvailable: return "NoProductsAvailable";
-    case InitializationFailureReason::AppNotKnown: return "AppNotKnown";
+    case InitializationFailureReason::PurchasingUnavailable:
+      return "PurchasingUnavailable";
+    case InitializationFailureReason::NoProductsAvailable:
+      return "NoProductsAvailable";
+    case InitializationFailureReason::AppNotKnown:
+      return "AppNotKnown";
   }
   return "Unknown";
 }
 
 std::string_view ReasonName(PurchaseFailureReason reason) {
   switch (reason) {
-    case PurchaseFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
-    case PurchaseFailureReason::ExistingPurchasePending: return "ExistingPurchasePending";
-    case PurchaseFailureReason::ProductUnavailable: return "ProductUnavailable";
-    case PurchaseFailureReason::UserCancelled: return "UserCancelled";
-    case PurchaseFailureReason::Unknown: return "Unknown";
+    case PurchaseFailureReason::PurchasingUnavailable:
+      return "PurchasingUnavailable";
+    case PurchaseFailureReason::ExistingPurchasePending:
+      return "ExistingPurchasePending";
+    case PurchaseFailureReason::ProductUnavailable:
+      return "ProductUnavailable";
+    case PurchaseFailureReason::UserCancelled:
+      return "UserCancelled";
+    case PurchaseFailureReason::Unknown:
+      return "Unknown";
   }
   return "Unknown";
 }

@@ -21,8 +21,8 @@ GameObject& StoreConfirmOverlay::Open(World& world, const std::string& title, co
   world.KeepAcrossLoads(root);
   Transform& t = root.transform();
   UiFactory::MakePanel(t, "TestStore.Backdrop", Color::Hex(0x000000, 0.7f));
-  Transform& box = UiFactory::MakeImage(t, "TestStore.Box", {{0.5f, 0.5f}, {0, 0}, {720, 420}}, Color::Hex(0xf2f2f2))
-                       .transform();
+  Transform& box =
+      UiFactory::MakeImage(t, "TestStore.Box", {{0.5f, 0.5f}, {0, 0}, {720, 420}}, Color::Hex(0xf2f2f2)).transform();
   UiFactory::MakeImage(box, "TestStore.Band", {{0.5f, 1}, {0, 0}, {720, 70}}, kWarning);
   UiFactory::MakeLabel(box, "TestStore.Header", "LOCAL TEST STORE", {{0.5f, 1}, {0, -8}, {680, 54}}, 38,
                        Color::Hex(0x1a1a1a))
@@ -35,8 +35,8 @@ GameObject& StoreConfirmOverlay::Open(World& world, const std::string& title, co
   Button& cancel =
       UiFactory::MakeButton(box, kCancelButton, "Cancel", {{0.5f, 0}, {-150, 40}, {240, 76}}, Color::Hex(0x8a8f99));
   cancel.onClick.AddListener([onCancel = std::move(onCancel)] { onCancel(); });
-  Button& buy = UiFactory::MakeButton(box, kBuyButton, "Buy (test)", {{0.5f, 0}, {150, 40}, {240, 76}},
-                                      Color::Hex(0x2a9d4a));
+  Button& buy =
+      UiFactory::MakeButton(box, kBuyButton, "Buy (test)", {{0.5f, 0}, {150, 40}, {240, 76}}, Color::Hex(0x2a9d4a));
   buy.onClick.AddListener([onBuy = std::move(onBuy)] { onBuy(); });
   world.EndConstruction();
   return root;

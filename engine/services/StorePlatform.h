@@ -29,7 +29,13 @@ struct StoreProduct {
 };
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
-enum class PurchaseFailureReason { PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, UserCancelled, Unknown };
+enum class PurchaseFailureReason {
+  PurchasingUnavailable,
+  ExistingPurchasePending,
+  ProductUnavailable,
+  UserCancelled,
+  Unknown
+};
 /// The listener's answer to a delivered purchase: Pending asks for it again at the next start.
 enum class PurchaseProcessingResult { Complete, Pending };
 

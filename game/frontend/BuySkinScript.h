@@ -6,6 +6,8 @@ namespace swarmfire {
 
 class BuySkinScript : public ItemCosmeticoLoja {
  public:
+  explicit BuySkinScript(int id = 0, int valor = 0) : idSkin(id), valorSkin(valor) {}
+
   int idSkin = 0;
   int valorSkin = 0;  // 0: free
 

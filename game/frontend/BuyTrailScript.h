@@ -6,6 +6,8 @@ namespace swarmfire {
 
 class BuyTrailScript : public ItemCosmeticoLoja {
  public:
+  explicit BuyTrailScript(int id = 0, int valor = 0) : idTrail(id), valorTrail(valor) {}
+
   int idTrail = 0;
   int valorTrail = 0;  // 0: free
 

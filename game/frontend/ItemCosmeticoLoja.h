@@ -3,8 +3,8 @@
 // state, and the tap that buys or selects. The saved keys and the achievement are the subclass's.
 #include <string>
 
-#include "engine/render/Color.h"
 #include "engine/core/Component.h"
+#include "engine/render/Color.h"
 #include "game/shared/Chaves.h"
 
 namespace engine {

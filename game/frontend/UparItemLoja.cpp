@@ -55,7 +55,8 @@ void UparItemLoja::VerificarConquistas() {
   // The recharge level does not count towards the first achievement.
   if (Chaves::combo.Ler() > 0 || Chaves::speed.Ler() > 0 || Chaves::shot.Ler() > 0 || Chaves::ammo.Ler() > 0)
     PlayGamesScript::LiberarConquista(GPGSIds::achievement_upgrades_rocks);
-  if (Chaves::combo.Ler() + Chaves::speed.Ler() + Chaves::shot.Ler() + Chaves::ammo.Ler() + Chaves::carregamento.Ler() ==
+  if (Chaves::combo.Ler() + Chaves::speed.Ler() + Chaves::shot.Ler() + Chaves::ammo.Ler() +
+          Chaves::carregamento.Ler() ==
       5 * kNivelMaximo) {
     spdlog::debug("Liberou todos");
     PlayGamesScript::LiberarConquista(GPGSIds::achievement_buy_em_all);

@@ -54,6 +54,14 @@ std::string Texto(const char* pt, const char* en) { return Pt() ? pt : en; }
 constexpr std::array<int, art::kShipSkinCount> kSkinPrices = {0, 300, 500, 800, 1200, 1500, 2000, 3000};
 constexpr std::array<int, art::kTrailCount> kTrailPrices = {0, 250, 400, 600, 900, 1500};
 
+// A picture that lets taps through to the card under it.
+UiImage& Picture(Transform& parent, const std::string& name, UiPlace place, const std::string& sprite) {
+  UiImage& image = UiFactory::MakeImage(parent, name, place, Color::White());
+  image.sprite = GameArt::Get().sprite(sprite);
+  image.raycastTarget = false;
+  return image;
+}
+
 template <class T>
 std::function<void()> Call(T& component, void (T::*operation)()) {
   return [ref = Ref<T>(&component), operation] {
@@ -65,17 +73,10 @@ std::function<void()> Call(T& component, void (T::*operation)()) {
 template <class Item>
 Item& MakeCosmeticCard(Transform& page, const std::string& name, UiPlace place, int id, int price) {
   Button& card = UiFactory::MakeButton(page, name, "", place, kCard);
-  Item& item = card.gameObject().template AddComponent<Item>();
-  if constexpr (std::is_same_v<Item, BuySkinScript>) {
-    item.idSkin = id;
-    item.valorSkin = price;
-  } else {
-    item.idTrail = id;
-    item.valorTrail = price;
-  }
+  Item& item = card.gameObject().template AddComponent<Item>(id, price);
   item.imgFundo = card.template GetComponent<UiImage>();
-  item.txtValor = &UiFactory::MakeLabel(card.transform(), name + ".txtValor", "", {{0.5f, 0}, {0, 14}, {place.size.x, 34}},
-                                        26, kGold);
+  item.txtValor = &UiFactory::MakeLabel(card.transform(), name + ".txtValor", "",
+                                        {{0.5f, 0}, {0, 14}, {place.size.x, 34}}, 26, kGold);
   item.txtValor->bold = true;
   item.corComDinheiro = kGold;
   item.corSemDinheiro = kShort;
@@ -92,33 +93,23 @@ UiPlace GridCell(int index, int columns, engine::Vec2 cell, float top) {
 }
 
 void BuildSkins(Transform& page) {
-  const GameArt& art = GameArt::Get();
   for (int id = 0; id < art::kShipSkinCount; ++id) {
     const std::string name = "Skin" + std::to_string(id);
     auto& item = MakeCosmeticCard<BuySkinScript>(page, name, GridCell(id, 4, {220, 190}, -20), id,
                                                  kSkinPrices[static_cast<std::size_t>(id)]);
-    UiImage& preview = UiFactory::MakeImage(item.transform(), name + ".Preview", {{0.5f, 1}, {0, -14}, {120, 120}},
-                                            Color::White());
-    preview.sprite = art.sprite("ship_skin_" + std::to_string(id));
-    preview.raycastTarget = false;
+    Picture(item.transform(), name + ".Preview", {{0.5f, 1}, {0, -14}, {120, 120}}, "ship_skin_" + std::to_string(id));
   }
 }
 
 void BuildTrails(Transform& page) {
-  const GameArt& art = GameArt::Get();
   for (int id = 0; id < art::kTrailCount; ++id) {
     const std::string name = "Trail" + std::to_string(id);
     auto& item = MakeCosmeticCard<BuyTrailScript>(page, name, GridCell(id, 3, {300, 190}, -20), id,
                                                   kTrailPrices[static_cast<std::size_t>(id)]);
     // The streak starts at the ship and fades away from it.
-    UiImage& streak = UiFactory::MakeImage(item.transform(), name + ".Preview", {{0.5f, 1}, {30, -60}, {200, 40}},
-                                           Color::White());
-    streak.sprite = art.sprite("trail_" + std::to_string(id));
-    streak.additive = true;
-    streak.raycastTarget = false;
-    UiImage& ship = UiFactory::MakeImage(item.transform(), name + ".Ship", {{0.5f, 1}, {-95, -40}, {80, 80}}, Color::White());
-    ship.sprite = art.sprite("ship_skin_0");
-    ship.raycastTarget = false;
+    Picture(item.transform(), name + ".Preview", {{0.5f, 1}, {30, -60}, {200, 40}}, "trail_" + std::to_string(id))
+        .additive = true;
+    Picture(item.transform(), name + ".Ship", {{0.5f, 1}, {-95, -40}, {80, 80}}, "ship_skin_0");
   }
 }
 
@@ -143,27 +134,29 @@ void BuildUpgrades(Transform& page) {
     const std::string name = std::string("Upgrade.") + r.key;
     GameObject& row = UiFactory::MakeImage(page, name, {{0.5f, 1}, {0, y}, {1000, 74}}, kCard).gameObject();
     Transform& t = row.transform();
-    Label& title = UiFactory::MakeLabel(t, name + ".Title", Pt() ? r.pt : r.en, {{0, 0.5f}, {24, 12}, {300, 36}}, 30, kCyan);
+    Label& title =
+        UiFactory::MakeLabel(t, name + ".Title", Pt() ? r.pt : r.en, {{0, 0.5f}, {24, 12}, {300, 36}}, 30, kCyan);
     title.alignment = engine::TextAlign::Left;
     title.bold = true;
-    Label& desc = UiFactory::MakeLabel(t, name + ".Desc", Pt() ? r.descPt : r.descEn, {{0, 0.5f}, {24, -20}, {360, 26}}, 20,
-                                       Color(1, 1, 1, 0.7f));
+    Label& desc = UiFactory::MakeLabel(t, name + ".Desc", Pt() ? r.descPt : r.descEn, {{0, 0.5f}, {24, -20}, {360, 26}},
+                                       20, Color(1, 1, 1, 0.7f));
     desc.alignment = engine::TextAlign::Left;
     UparItemLoja& item = row.AddComponent<UparItemLoja>();
     for (int i = 0; i < UparItemLoja::kNivelMaximo; ++i)
-      item.imgsLevel[static_cast<std::size_t>(i)] = &UiFactory::MakeImage(
-          t, name + ".Level" + std::to_string(i + 1), {{0.5f, 0.5f}, {static_cast<float>(i) * 56 - 40, 0}, {48, 26}}, kSegment);
+      item.imgsLevel[static_cast<std::size_t>(i)] =
+          &UiFactory::MakeImage(t, name + ".Level" + std::to_string(i + 1),
+                                {{0.5f, 0.5f}, {static_cast<float>(i) * 56 - 40, 0}, {48, 26}}, kSegment);
     item.itemParaUpar = r.key;
     item.corTemDinheiro = kGold;
     item.corNaoTemDinheiro = kShort;
     item.corFillBarra = kCyan;
     item.ConfirmSound = GameArt::Get().sound("pickup");
-    Button& buy = UiFactory::MakeButton(t, name + ".Comprar", "", {{1, 0.5f}, {-20, 0}, {220, 56}}, Color::Hex(0x2a3a7a));
-    item.txtPreco = &UiFactory::MakeLabel(buy.transform(), name + ".txtPreco", "", {{0.5f, 0.5f}, {16, 0}, {180, 40}}, 30, kGold);
+    Button& buy =
+        UiFactory::MakeButton(t, name + ".Comprar", "", {{1, 0.5f}, {-20, 0}, {220, 56}}, Color::Hex(0x2a3a7a));
+    item.txtPreco =
+        &UiFactory::MakeLabel(buy.transform(), name + ".txtPreco", "", {{0.5f, 0.5f}, {16, 0}, {180, 40}}, 30, kGold);
     item.txtPreco->bold = true;
-    UiImage& coin = UiFactory::MakeImage(buy.transform(), name + ".Coin", {{0, 0.5f}, {16, 0}, {34, 34}}, Color::White());
-    coin.sprite = GameArt::Get().sprite("ui_coin");
-    coin.raycastTarget = false;
+    Picture(buy.transform(), name + ".Coin", {{0, 0.5f}, {16, 0}, {34, 34}}, "ui_coin");
     buy.onClick.AddListener(Call(item, &UparItemLoja::CliqueBotao));
     y -= 90;
   }
@@ -186,12 +179,11 @@ void BuildPerks(Transform& page) {
     const std::string name = std::string("Perk.") + c.nome;
     Button& card = UiFactory::MakeButton(page, name, "", GridCell(index++, 3, {300, 330}, -20), kCard);
     Transform& t = card.transform();
-    UiImage& icon = UiFactory::MakeImage(t, name + ".Icon", {{0.5f, 1}, {0, -20}, {120, 120}}, Color::White());
-    icon.sprite = GameArt::Get().sprite(c.icon);
-    icon.raycastTarget = false;
-    UiFactory::MakeLabel(t, name + ".Title", Pt() ? c.pt : c.en, {{0.5f, 1}, {0, -150}, {280, 36}}, 28, kCyan).bold = true;
-    UiFactory::MakeLabel(t, name + ".Hint", Texto("para a próxima partida", "for your next run"), {{0.5f, 1}, {0, -186}, {280, 26}},
-                         20, Color(1, 1, 1, 0.6f));
+    Picture(t, name + ".Icon", {{0.5f, 1}, {0, -20}, {120, 120}}, c.icon);
+    UiFactory::MakeLabel(t, name + ".Title", Pt() ? c.pt : c.en, {{0.5f, 1}, {0, -150}, {280, 36}}, 28, kCyan).bold =
+        true;
+    UiFactory::MakeLabel(t, name + ".Hint", Texto("para a próxima partida", "for your next run"),
+                         {{0.5f, 1}, {0, -186}, {280, 26}}, 20, Color(1, 1, 1, 0.6f));
     PerkBuyer& perk = card.gameObject().AddComponent<PerkBuyer>();
     perk.nomePerk = c.nome;
     perk.PrecoPerk = c.preco;
@@ -221,19 +213,19 @@ void BuildCoinPacks(Transform& page) {
     Transform& t = card.transform();
     for (int i = 0; i < p.stack; ++i) {
       const float x = (static_cast<float>(i) - static_cast<float>(p.stack - 1) / 2) * 50;
-      UiImage& coin = UiFactory::MakeImage(t, name + ".Coin" + std::to_string(i), {{0.5f, 1}, {x, -30 - static_cast<float>(i % 2) * 14}, {90, 90}},
-                                           Color::White());
-      coin.sprite = GameArt::Get().sprite("ui_coin");
-      coin.raycastTarget = false;
+      Picture(t, name + ".Coin" + std::to_string(i), {{0.5f, 1}, {x, -30 - static_cast<float>(i % 2) * 14}, {90, 90}},
+              "ui_coin");
     }
     UiFactory::MakeLabel(t, name + ".Amount", p.coins, {{0.5f, 1}, {0, -150}, {280, 54}}, 48, kGold).bold = true;
     UiFactory::MakeLabel(t, name + ".Unit", "ZOvuri", {{0.5f, 1}, {0, -200}, {280, 30}}, 24, Color(1, 1, 1, 0.7f));
-    UiFactory::MakeLabel(t, name + ".Buy", Texto("COMPRAR", "BUY"), {{0.5f, 0}, {0, 20}, {280, 40}}, 30, kCyan).bold = true;
+    UiFactory::MakeLabel(t, name + ".Buy", Texto("COMPRAR", "BUY"), {{0.5f, 0}, {0, 20}, {280, 40}}, 30, kCyan).bold =
+        true;
     card.onClick.AddListener(Call(buyer, p.click));
   }
-  UiFactory::MakeLabel(page, "Pack.Notice",
-                       Texto("Loja de teste local: nenhum dinheiro real é cobrado.", "Local test store: no real money is charged."),
-                       {{0.5f, 0}, {0, 20}, {900, 30}}, 22, Color(1, 1, 1, 0.6f));
+  UiFactory::MakeLabel(
+      page, "Pack.Notice",
+      Texto("Loja de teste local: nenhum dinheiro real é cobrado.", "Local test store: no real money is charged."),
+      {{0.5f, 0}, {0, 20}, {900, 30}}, 22, Color(1, 1, 1, 0.6f));
 }
 
 struct Tab {
@@ -249,13 +241,14 @@ GameObject& BuildShopPanel(Transform& canvas) {
   GameObject& panel = UiFactory::MakePanel(canvas, "Loja", kBackdrop).gameObject();
   Transform& root = panel.transform();
   Transform& box = UiFactory::MakeImage(root, "Loja.Box", {{0.5f, 0.5f}, {0, 0}, {1200, 680}}, kBox).transform();
-  Label& title = UiFactory::MakeLabel(box, "Loja.Title", Texto("LOJA", "SHOP"), {{0, 1}, {30, -18}, {300, 60}}, 52, kCyan);
+  Label& title =
+      UiFactory::MakeLabel(box, "Loja.Title", Texto("LOJA", "SHOP"), {{0, 1}, {30, -18}, {300, 60}}, 52, kCyan);
   title.bold = true;
   title.alignment = engine::TextAlign::Left;
-  UiImage& coin = UiFactory::MakeImage(box, "Loja.Coin", {{1, 1}, {-370, -26}, {44, 44}}, Color::White());
-  coin.sprite = GameArt::Get().sprite("ui_coin");
+  Picture(box, "Loja.Coin", {{1, 1}, {-370, -26}, {44, 44}}, "ui_coin");
   auto& balance = box.gameObject().AddComponent<CarregarMoedasLoja>();
-  balance.txtMoedas = &UiFactory::MakeLabel(box, "CarregarMoedasLoja.txtMoedas", "", {{1, 1}, {-110, -24}, {250, 48}}, 40, kGold);
+  balance.txtMoedas =
+      &UiFactory::MakeLabel(box, "CarregarMoedasLoja.txtMoedas", "", {{1, 1}, {-110, -24}, {250, 48}}, 40, kGold);
   balance.txtMoedas->alignment = engine::TextAlign::Left;
   balance.txtMoedas->bold = true;
   Ref<GameObject> self(&panel);
@@ -278,7 +271,8 @@ GameObject& BuildShopPanel(Transform& canvas) {
                                         {{0.5f, 1}, {(static_cast<float>(i) - 2) * 226, -100}, {212, 58}}, kTabOff);
     tabButtons.push_back(&tab);
     tabImages.push_back(tab.GetComponent<UiImage>());
-    GameObject& page = UiFactory::MakeObject(box, std::string("Loja.Pagina.") + tabs[i].name, {{0.5f, 0}, {0, 16}, {1160, 500}});
+    GameObject& page =
+        UiFactory::MakeObject(box, std::string("Loja.Pagina.") + tabs[i].name, {{0.5f, 0}, {0, 16}, {1160, 500}});
     tabs[i].build(page.transform());
     pages.push_back(&page);
   }

@@ -87,8 +87,8 @@ TEST(LocalTestStoreTest, UnansweredPurchaseIsDeliveredAgainUntilComplete) {
     auto store = LocalTestStore::Open(dir.Path(), Listings());
     Recorder r;
     store->Initialize(Config(), r);
-    const std::vector<std::string> want =
-        *expected ? std::vector<std::string>{"initialised test store", expected} : std::vector<std::string>{"initialised test store"};
+    const std::vector<std::string> want = *expected ? std::vector<std::string>{"initialised test store", expected}
+                                                    : std::vector<std::string>{"initialised test store"};
     EXPECT_EQ(r.events, want);
   }
 }
@@ -133,8 +133,8 @@ TEST(LocalTestStoreTest, ConfirmationIsMarkedAsTestStoreAndItsButtonsAnswer) {
   r.Buy("coins1000");
   world.Frame(1.0 / 60);
   world.FindByName(StoreConfirmOverlay::kCancelButton)->GetComponent<Button>()->Click();
-  EXPECT_EQ(r.events, (std::vector<std::string>{"initialised test store", "process coins500",
-                                                "failed coins1000 UserCancelled"}));
+  EXPECT_EQ(r.events,
+            (std::vector<std::string>{"initialised test store", "process coins500", "failed coins1000 UserCancelled"}));
 }
 
 }  // namespace

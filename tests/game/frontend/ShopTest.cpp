@@ -9,6 +9,8 @@
 
 #include "engine/core/System.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/services/LocalTestStore.h"
 #include "engine/services/ServiceReports.h"
 #include "engine/store/SavedData.h"
@@ -18,8 +20,6 @@
 #include "game/frontend/BuyTrailScript.h"
 #include "game/frontend/CarregarMoedasLoja.h"
 #include "game/frontend/CarregarSkinGameplay.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TrailRenderer.h"
 #include "game/frontend/GPGSIds.h"
 #include "game/frontend/IAPManager.h"
 #include "game/frontend/PerkBuyer.h"
@@ -50,21 +50,12 @@ class ShopTest : public ::testing::Test {
     engine::Store::Install(nullptr);
   }
 
-  engine::Label& NewLabel(const std::string& name) {
-    return world.CreateObject(name).AddComponent<engine::Label>("");
-  }
+  engine::Label& NewLabel(const std::string& name) { return world.CreateObject(name).AddComponent<engine::Label>(""); }
   template <class Item>
   Item& Cosmetic(int id, int price) {
     engine::GameObject& o = world.CreateObject("item");
     o.SetActive(false);
-    Item& item = o.AddComponent<Item>();
-    if constexpr (std::is_same_v<Item, BuySkinScript>) {
-      item.idSkin = id;
-      item.valorSkin = price;
-    } else {
-      item.idTrail = id;
-      item.valorTrail = price;
-    }
+    Item& item = o.AddComponent<Item>(id, price);
     item.txtValor = &NewLabel("label");
     item.imgFundo = &o.AddComponent<engine::UiImage>(Color::White());
     item.corComDinheiro = kTem;
@@ -83,7 +74,8 @@ class ShopTest : public ::testing::Test {
     item.corTemDinheiro = kTem;
     item.corNaoTemDinheiro = kSem;
     item.corFillBarra = kFill;
-    for (auto*& segment : item.imgsLevel) segment = &world.CreateObject("segment").AddComponent<engine::UiImage>(kVazio);
+    for (auto*& segment : item.imgsLevel)
+      segment = &world.CreateObject("segment").AddComponent<engine::UiImage>(kVazio);
     o.SetActive(true);
     return item;
   }
@@ -197,7 +189,7 @@ TEST_F(ShopTest, UpgradeLadderToMaxAndTheBarOnlyFills) {
   EXPECT_EQ(shot.txtPreco->color, kTem);
   EXPECT_EQ(Filled(shot), 5);
   EXPECT_EQ(combo.txtPreco->color, kTem);  // 600 left: still affordable
-  shot.CliqueBotao();                       // maxed, with at least 550 coins
+  shot.CliqueBotao();                      // maxed, with at least 550 coins
   EXPECT_EQ(Chaves::Moedas.Ler(), 600);
   EXPECT_NE(log.Text().find("Esta no maximo"), std::string::npos);
 

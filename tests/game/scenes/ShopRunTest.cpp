@@ -2,9 +2,8 @@
 // confirmation, then a skin, a trail and an upgrade; offline, the store is not there at all.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "tests/game/scenes/LaunchGame.h"
 #include "tests/support/TempDirectory.h"
