@@ -78,9 +78,10 @@ void LocalTestStore::Confirm() {
   if (!awaiting_) return;
   const StoreProduct product = *awaiting_;
   CloseConfirmation();
-  if (!listener_) return;
-  // Recorded before delivery, so a game that dies before answering gets it again next time.
+  // Recorded before delivery, so a game that dies (or lets go of the store) before answering
+  // gets it again at its next start.
   const std::optional<std::int64_t> transaction = pending_->Add(product.definition.id);
+  if (!listener_) return;
   if (!transaction) {
     listener_->OnPurchaseFailed(product, PurchaseFailureReason::Unknown);
     return;
