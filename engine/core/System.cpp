@@ -65,7 +65,13 @@ char System::DecimalSeparator() {
 
 std::string System::Version() { return SWARMFIRE_VERSION; }
 
-PlatformKind System::Platform() { return PlatformKind::Other; }
+static PlatformKind& PlatformSetting() {
+  static PlatformKind kind = PlatformKind::Other;
+  return kind;
+}
+
+PlatformKind System::Platform() { return PlatformSetting(); }
+void System::OverridePlatform(PlatformKind kind) { PlatformSetting() = kind; }
 
 void System::Quit() { QuitFlag() = true; }
 bool System::QuitRequested() { return QuitFlag(); }

@@ -1,6 +1,7 @@
 #include "game/scenes/GameScene.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/System.h"
@@ -18,11 +19,11 @@
 #include "game/arcade/SpawnerBonus.h"
 #include "game/arcade/SpawnerInimigos.h"
 #include "game/arcade/VelocidadeInimigos.h"
+#include "game/frontend/AndroidButtonManager.h"
 #include "game/scenes/ArenaScene.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/PowerUpTemplates.h"
-#include "game/scenes/RunPause.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 #include "game/shared/Chaves.h"
@@ -37,46 +38,47 @@ using engine::World;
 
 namespace {
 
-// The pause control in the in-run interface and the panel it opens, which resumes the run.
+// The pause control in the in-run interface and the panel it opens: resume, restart, menu.
 void BuildPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
   bool pt = engine::System::Language() == "Portuguese";
-  GameObject& panel = UiFactory::MakePanel(canvas, "TelaPause", Color::Hex(0x04050d, 0.8f)).gameObject();
-  UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 90}, {600, 80}},
+  GameObject& panel = UiFactory::MakePanel(canvas, "AndroidButtonManager.telaPauseGame", Color::Hex(0x04050d, 0.8f)).gameObject();
+  UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 150}, {600, 80}},
                        64, kHudCyan)
       .bold = true;
   // On an object of its own: the run pauses on the back key, Start and focus loss while the
   // panel and the controls are hidden.
-  auto& pause = panel.world().CreateObject("RunPause").AddComponent<RunPause>();
-  pause.telaPause = &panel;
-  pause.player = &ship;
-  engine::Ref<RunPause> pauseRef(&pause);
+  auto& back = panel.world().CreateObject("AndroidButtonManager").AddComponent<AndroidButtonManager>();
+  back.telaParaIr = "Pause";
+  back.telaPauseGame = &panel;
+  back.player = &ship;
+  engine::Ref<AndroidButtonManager> backRef(&back);
   engine::Button& resume = UiFactory::MakeButton(panel.transform(), "PauseScript.DespausarJogo", pt ? "CONTINUAR" : "RESUME",
-                                                 {{0.5f, 0.5f}, {0, -40}, {300, 84}}, kHudCyan.WithAlpha(0.8f));
-  resume.onClick.AddListener([pauseRef] {
-    if (pauseRef) pauseRef->Continuar();
+                                                 {{0.5f, 0.5f}, {0, 30}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
+  resume.onClick.AddListener([backRef] {
+    if (backRef) backRef->Continuar();
   });
-  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
-  engine::Button& leave = MakeSceneButton(panel.transform(), "Startup", "MENU", {{0.5f, 0.5f}, {0, -150}, {300, 84}},
-                                          Color::Hex(0x1a2140, 0.9f));
-  leave.onClick.AddListener([] { PauseScript::DespausarJogo(); });
+  const std::string& scene = panel.world().sceneName();
+  for (auto [target, text, y] : {std::tuple{scene, pt ? "RECOMEÇAR" : "RESTART", -80.0f}, std::tuple{std::string("Main"), "MENU", -190.0f}})
+    MakeSceneButton(panel.transform(), target, text, {{0.5f, 0.5f}, {0, y}, {320, 84}}, Color::Hex(0x1a2140, 0.9f))
+        .onClick.AddListener([] { PauseScript::DespausarJogo(); });
   panel.SetActive(false);
 
   engine::Button& button = UiFactory::MakeButton(hud, "PauseScript.PausarJogo", "II", {{0.5f, 1}, {0, -40}, {64, 56}},
                                                  Color::Hex(0x1a2140, 0.8f));
   button.navigable = false;  // Escape and Start pause from the keyboard and the pad
-  button.onClick.AddListener([pauseRef] {
-    if (pauseRef) pauseRef->Pausar();
+  button.onClick.AddListener([backRef] {
+    if (backRef) backRef->Pausar();
   });
 }
 
 // The run-end panel: score line, coins earned, cheat notice, and the ways out.
-GameObject& BuildRunEndPanel(Transform& canvas) {
+GameObject& BuildRunEndPanel(Transform& canvas, bool isExtreme) {
   bool pt = engine::System::Language() == "Portuguese";
   GameObject& panel = UiFactory::MakePanel(canvas, "PlayerControl.TelaGameOver", Color::Hex(0x04050d, 0.86f)).gameObject();
   Transform& t = panel.transform();
   UiFactory::MakeLabel(t, "Run end title", "GAME OVER", {{0.5f, 0.5f}, {0, 210}, {800, 90}}, 72, kHudPink).bold = true;
   auto& end = panel.AddComponent<GameOverScript>();
-  end.modoJogo = std::string(Chaves::Recorde.nome());
+  end.modoJogo = isExtreme ? Chaves::recExtreme.nome() : Chaves::Recorde.nome();
   end.txtPontos = &UiFactory::MakeLabel(t, "GameOverScript.txtPontos", "", {{0.5f, 0.5f}, {0, 100}, {900, 60}}, 48, kHudText);
   end.txtPontos->bold = true;
   engine::UiImage& coin = UiFactory::MakeImage(t, "Coin icon", {{0.5f, 0.5f}, {-150, 20}, {48, 48}}, Color::White());
@@ -93,14 +95,14 @@ GameObject& BuildRunEndPanel(Transform& canvas) {
     const char* text;
     float x;
   };
-  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
-  for (Exit e : {Exit{"Game", pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Startup", "MENU", 180}})
+  const std::string& scene = panel.world().sceneName();
+  for (Exit e : {Exit{scene.c_str(), pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Main", "MENU", 180}})
     MakeSceneButton(t, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
   panel.SetActive(false);
   return panel;
 }
 
-void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
+void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner, bool isExtreme) {
   GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas", 10);
   GameObject& hud = UiFactory::MakeObject(canvas.transform(), "SpawnerInimigos.TelaGamePlay", {});
   hud.GetComponent<engine::RectTransform>()->Stretch();
@@ -157,19 +159,25 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
   spawner.TelaTutorial = &tutorial;
 
   BuildPause(canvas.transform(), root, ship);
-  ship.TelaGameOver = &BuildRunEndPanel(canvas.transform());
+  ship.TelaGameOver = &BuildRunEndPanel(canvas.transform(), isExtreme);
 }
 
 }  // namespace
 
-void BuildGameScene() {
+void BuildGameScene(bool isExtreme) {
   World& world = *World::Current();
   BuildServicesObject();
   BuildArena(world);
   BuildCamera(world);
   BuildFeedback(world);
 
-  world.CreateObject("VelocidadeInimigos").AddComponent<VelocidadeInimigos>();
+  auto& ramp = world.CreateObject("VelocidadeInimigos").AddComponent<VelocidadeInimigos>();
+  if (isExtreme) {
+    // Extreme: faster from the start, ramping twice as often to a higher top speed.
+    ramp.veloInicial = 4.5f;
+    ramp.VeloMax = 8;
+    ramp.tempoAumento = 5;
+  }
   PlayerControl& ship = BuildShip(world, false);
 
   auto& spawner = world.CreateObject("SpawnerInimigos").AddComponent<SpawnerInimigos>();
@@ -178,7 +186,7 @@ void BuildGameScene() {
   spawner.MaxX = kArenaHalfWidth - 1.5f;
   spawner.MinY = -kArenaHalfHeight + 1.5f;
   spawner.MaxY = kArenaHalfHeight - 1.5f;
-  spawner.TempoSpawn = 2.4f;
+  spawner.TempoSpawn = isExtreme ? 1.5f : 2.4f;
 
   auto& bonus = world.CreateObject("SpawnerBonus").AddComponent<SpawnerBonus>();
   for (const engine::Prefab& pickUp : PowerUpTemplates::Get().pickups) bonus.PickUps.push_back(&pickUp);
@@ -188,7 +196,7 @@ void BuildGameScene() {
   bonus.MaxY = spawner.MaxY;
   bonus.TempoSpawn = 9;
 
-  BuildHud(world, ship, spawner);
+  BuildHud(world, ship, spawner, isExtreme);
 }
 
 }  // namespace swarmfire

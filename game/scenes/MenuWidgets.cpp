@@ -1,0 +1,57 @@
+#include "game/scenes/MenuWidgets.h"
+
+#include "engine/core/System.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
+
+namespace swarmfire {
+
+using engine::Color;
+using engine::UiFactory;
+
+std::string Texto(const char* portugues, const char* ingles) {
+  return engine::System::Language() == "Portuguese" ? portugues : ingles;
+}
+
+engine::Camera& MakeMenuCamera(engine::World& world) {
+  engine::GameObject& cam = world.CreateObject("Main Camera");
+  cam.transform().SetPosition({0, 0, -10});
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.orthographicSize = 9;
+  camera.backgroundColor = kMenuSky;
+  return camera;
+}
+
+engine::Button& MakeMenuButton(engine::Transform& parent, const std::string& name, const std::string& text,
+                               engine::UiPlace place, Color color, std::function<void()> onClick) {
+  engine::Button& b = UiFactory::MakeButton(parent, name, text, place, color);
+  b.onClick.AddListener(std::move(onClick));
+  return b;
+}
+
+Dialog MakeDialog(engine::Transform& parent, const std::string& name, const std::string& title, engine::Vec2 boxSize) {
+  engine::GameObject& panel = UiFactory::MakePanel(parent, name, kMenuSky.WithAlpha(0.78f)).gameObject();
+  engine::UiImage& frame = UiFactory::MakeImage(panel.transform(), name + " frame", {{0.5f, 0.5f}, {}, boxSize + engine::Vec2{6, 6}},
+                                                kMenuCyan.WithAlpha(0.7f));
+  engine::UiImage& box = UiFactory::MakeImage(frame.transform(), name + " box", {{0.5f, 0.5f}, {}, boxSize},
+                                              Color::Hex(0x0b1024));
+  UiFactory::MakeLabel(box.transform(), name + " title", title, {{0.5f, 1}, {0, -50}, {boxSize.x - 40, 60}}, 46, kMenuCyan)
+      .bold = true;
+  panel.SetActive(false);
+  return {panel, box.transform()};
+}
+
+LoadingBar MakeLoadingBar(engine::Transform& parent, const std::string& owner, engine::Vec2 offset, float width) {
+  engine::UiImage& back = UiFactory::MakeImage(parent, owner + " bar", {{0.5f, 0.5f}, offset, {width, 22}},
+                                               Color::Hex(0x1a2140));
+  engine::UiImage& fill = UiFactory::MakeImage(back.transform(), owner + ".sl", {{0, 0.5f}, {0, 0}, {width, 22}}, kMenuCyan);
+  fill.SetFillAmount(0);
+  engine::Label& percent = UiFactory::MakeLabel(parent, owner + ".txt", "0.00% ", {{0.5f, 0.5f}, offset + engine::Vec2{0, -44}, {300, 40}},
+                                                30, Color::Hex(0xe8f4ff));
+  return {&fill, &percent};
+}
+
+}  // namespace swarmfire
