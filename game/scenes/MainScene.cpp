@@ -1,6 +1,7 @@
 #include "game/scenes/MainScene.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Prefab.h"
@@ -33,6 +34,7 @@
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 #include "game/scenes/SpriteFrames.h"
+#include "game/shared/Chaves.h"
 #include "game/shared/Tags.h"
 
 namespace swarmfire {
@@ -140,15 +142,23 @@ void BuildModes(Transform& menu, const Panels& panels) {
                                            &selector.btnPlayHorda, &selector.btnOnline};
   UiFactory::MakeLabel(menu, "Mode caption", Texto("MODO DE JOGO", "GAME MODE"), {{0.5f, 0.5f}, {0, -55}, {600, 34}}, 26,
                        kMenuText.WithAlpha(0.7f));
+  // The chosen mode's selector button lights up.
+  auto tabs = std::make_shared<std::array<Ref<engine::UiImage>, 5>>();
+  auto light = [tabs](int chosen) {
+    for (size_t i = 0; i < tabs->size(); ++i)
+      if ((*tabs)[i]) (*tabs)[i]->color = kModes[i].color.WithAlpha(static_cast<int>(i) == chosen ? 0.9f : 0.3f);
+  };
   for (size_t i = 0; i < kModes.size(); ++i) {
     const Mode& m = kModes[i];
     const float x = (static_cast<float>(i) - 2) * 196;
     Ref<GameModesScript> ref(&selector);
     const int id = static_cast<int>(i);
-    MakeMenuButton(menu, "GameModesScript.CliqueBotaoModo(" + std::to_string(id) + ")", Texto(m.nome, m.name),
-                   {{0.5f, 0.5f}, {x, -100}, {184, 62}}, m.color.WithAlpha(0.35f), [ref, id] {
-                     if (ref) ref->CliqueBotaoModo(id);
-                   });
+    Button& tab = MakeMenuButton(menu, "GameModesScript.CliqueBotaoModo(" + std::to_string(id) + ")", Texto(m.nome, m.name),
+                                 {{0.5f, 0.5f}, {x, -100}, {184, 62}}, m.color, [ref, id, light] {
+                                   if (ref) ref->CliqueBotaoModo(id);
+                                   light(id);
+                                 });
+    (*tabs)[i] = tab.GetComponent<engine::UiImage>();
     Button& play = UiFactory::MakeButton(menu, std::string("ScreenLoader.IrParaJogo(") + m.scene + ")",
                                          Texto("JOGAR ", "PLAY ") + Texto(m.nome, m.name), {{0.5f, 0.5f}, {0, 40}, {460, 110}},
                                          m.color.WithAlpha(0.85f));
@@ -162,9 +172,11 @@ void BuildModes(Transform& menu, const Panels& panels) {
     loader.btnSair = panels.leaveWarning;
     loader.avisoEmBreve = panels.comingSoon;
     play.onClick.AddListener(Call(loader, &ScreenLoader::IrParaJogo));
+    FitText(play);
     *plays[i] = &play.gameObject();
     if (i != 0) play.gameObject().SetActive(false);
   }
+  light(Chaves::gameMode.Ler());
 }
 
 // The extreme warning: go anyway (through the extreme play button's loader) or leave.
@@ -254,7 +266,7 @@ GameObject& BuildLottery(Transform& canvas, World& world) {
 // A red dot in the corner of a button until it has been tapped once.
 void AddBadge(Button& button, int id) {
   engine::UiImage& dot = UiFactory::MakeImage(button.transform(), "ScriptNotificacao " + std::to_string(id),
-                                              {{1, 1}, {6, 6}, {22, 22}}, kMenuPink);
+                                              {{1, 1}, {8, 8}, {30, 30}}, kMenuPink);
   dot.sprite = GameArt::Get().sprite("particle");
   dot.raycastTarget = false;
   auto& badge = dot.gameObject().AddComponent<ScriptNotificacao>();
@@ -336,6 +348,7 @@ void BuildMainScene() {
 
   ShowPlayStuff& play = menu.AddComponent<ShowPlayStuff>();
   Button& training = MakeSceneButton(m, "Training", Texto("TREINO", "TRAINING"), {{0.5f, 0}, {-390, 70}, {240, 72}}, kMenuButton);
+  FitText(training);
   AddBadge(training, 1);
   Button& settings = MakeMenuButton(m, "IrTelaConfig.IrParaConfig", Texto("AJUSTES", "SETTINGS"), {{0.5f, 0}, {-130, 70}, {240, 72}},
                                     kMenuButton, Call(config, &IrTelaConfig::IrParaConfig));

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 
 namespace swarmfire {
@@ -25,10 +26,21 @@ engine::Camera& MakeMenuCamera(engine::World& world) {
   return camera;
 }
 
+void FitText(engine::Button& button) {
+  auto* label = button.gameObject().GetComponentInChildren<engine::Label>();
+  if (!label) return;
+  size_t letters = 0;
+  for (unsigned char c : label->text()) letters += (c & 0xC0) != 0x80;
+  // Bold capitals of this font run about 0.68 of the line height wide.
+  const float room = button.GetComponent<engine::RectTransform>()->sizeDelta.x - 24;
+  if (letters > 0 && letters * 0.68f * label->fontSize > room) label->fontSize = room / (static_cast<float>(letters) * 0.68f);
+}
+
 engine::Button& MakeMenuButton(engine::Transform& parent, const std::string& name, const std::string& text,
                                engine::UiPlace place, Color color, std::function<void()> onClick) {
   engine::Button& b = UiFactory::MakeButton(parent, name, text, place, color);
   b.onClick.AddListener(std::move(onClick));
+  FitText(b);
   return b;
 }
 

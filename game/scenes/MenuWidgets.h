@@ -26,8 +26,10 @@ inline const engine::Color kMenuButton = engine::Color::Hex(0x1a2140, 0.92f);
 /// The text for the device's language: Portuguese or, for any other language, English.
 std::string Texto(const char* portugues, const char* ingles);
 engine::Camera& MakeMenuCamera(engine::World& world);
+/// Shrinks the button's text until it fits its width.
+void FitText(engine::Button& button);
 engine::Button& MakeMenuButton(engine::Transform& parent, const std::string& name, const std::string& text,
-                               engine::UiPlace place, engine::Color color, std::function<void()> onClick);
+                               engine::UiPlace place, engine::Color color, std::function<void()> onClick);  // text fitted
 struct Dialog {
   engine::GameObject& panel;  // full-screen and dimmed, so taps do not reach the menu beneath
   engine::Transform& box;     // the framed box, where the content goes
