@@ -24,6 +24,9 @@ struct Options {
   bool fullscreen = false;
   int windowWidth = 1280, windowHeight = 720;  // screen coordinates
   std::string record;                 // write the session's input as a script here
+  std::string platform = "desktop";   // the device kind to act as: desktop, android or iphone
+  std::string storeId;                // the app's store id (rating link on Android); empty: built-in
+  std::string storePage;              // the app's store page (rating link on iPhone); empty: built-in
 };
 
 struct ParsedOptions {

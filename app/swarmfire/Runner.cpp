@@ -11,6 +11,7 @@
 #include "engine/ui/UiAutomation.h"
 #include "game/arcade/PilotoAutomatico.h"
 #include "game/arcade/PlayerControl.h"
+#include "game/frontend/RateUsScreen.h"
 #include "game/art/IconArt.h"
 #include "game/scenes/GameArt.h"
 
@@ -34,6 +35,7 @@ Runner::Runner(Options options, std::vector<ScriptStep> script)
   engine::Random::InitState(seed);
   if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>(options_, seed);
   if (!options_.lang.empty()) engine::System::OverrideLanguage(options_.lang);
+  ApplyPlatform();
   engine::System::ClearQuit();
   engine::Input::Reset();
   OpenDisplay();
@@ -51,6 +53,14 @@ Runner::Runner(Options options, std::vector<ScriptStep> script)
 
 // Art still being made in the background must not outlive the run.
 Runner::~Runner() { GameArt::Finish(); }
+
+void Runner::ApplyPlatform() {
+  engine::System::OverridePlatform(options_.platform == "android"  ? engine::PlatformKind::Android
+                                   : options_.platform == "iphone" ? engine::PlatformKind::IPhone
+                                                                   : engine::PlatformKind::Other);
+  if (!options_.storeId.empty()) RateUsScreen::lojaAndroid = options_.storeId;
+  if (!options_.storePage.empty()) RateUsScreen::lojaIPhone = options_.storePage;
+}
 
 void Runner::OpenDisplay() {
   engine::DisplayOptions display;

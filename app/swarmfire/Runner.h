@@ -29,6 +29,8 @@ class Runner {
 
  private:
   void OpenDisplay();
+  /// The device kind and store addresses of the command line.
+  void ApplyPlatform();
   void ApplyDueSteps();
   void Apply(const ScriptAction& action);
   /// Frames run at the fixed frame time (headless, also when taking a headless screenshot, and
