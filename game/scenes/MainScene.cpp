@@ -4,17 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Prefab.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
-#include "game/art/EffectArt.h"
 #include "game/frontend/AndroidButtonManager.h"
 #include "game/frontend/AvisoEmBreve.h"
 #include "game/frontend/FPSBooster.h"
@@ -22,20 +18,16 @@
 #include "game/frontend/IrParaCena.h"
 #include "game/frontend/IrTelaConfig.h"
 #include "game/frontend/LoteriaScript.h"
-#include "game/frontend/MovimentoVirusMenu.h"
 #include "game/frontend/RateUsScreen.h"
 #include "game/frontend/ScreenLoader.h"
 #include "game/frontend/ScriptNotificacao.h"
 #include "game/frontend/ShowPlayStuff.h"
-#include "game/frontend/SpawnerVirusMenu.h"
 #include "game/frontend/TutoConfig.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
-#include "game/scenes/SpriteFrames.h"
 #include "game/shared/Chaves.h"
-#include "game/shared/Tags.h"
 
 namespace swarmfire {
 
@@ -67,37 +59,6 @@ std::function<void()> Show(GameObject& panel, bool shown) {
   return [ref, shown] {
     if (ref) ref->SetActive(shown);
   };
-}
-
-// A decorative virus: its sprite, and a "bye" animation that bursts it before it goes.
-const engine::Prefab& MenuVirus() {
-  static const engine::Prefab prefab("VirusMenu", [](GameObject& root) {
-    static const std::array<const char*, 6> colours = {"green", "red", "blue", "yellow", "purple", "cyan"};
-    root.SetTag(std::string(Tags::virusMenu));
-    root.AddComponent<engine::SpriteRenderer>(
-        GameArt::Get().spriteWide(std::string("virus_") + colours[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(colours.size())))], 1.1f), Color(1, 1, 1, 0.55f), -10);
-    auto& animator = root.AddComponent<engine::Animator>();
-    animator.AddState({"idle", 1, true, {}, ""});
-    std::vector<engine::Sprite> burst;
-    for (int i = 0; i < art::kExplosionFrames; ++i)
-      burst.push_back(GameArt::Get().spriteWide("explosion_" + std::to_string(i), 1.6f));
-    animator.AddState({"bye", 0.35f, false, std::move(burst), ""});
-    animator.AddTransition("idle", "bye", "bye", true);
-    auto& move = root.AddComponent<MovimentoVirusMenu>();
-    move.animator = &animator;
-    if (GameArt::Get().soundsReady()) move.somSpawn = GameArt::Get().sound("pickup");
-  });
-  return prefab;
-}
-
-void BuildDecor(World& world) {
-  auto& spawner = world.CreateObject("SpawnerVirusMenu").AddComponent<SpawnerVirusMenu>();
-  spawner.MinX = -14;
-  spawner.MaxX = 14;
-  spawner.MinY = -6.5f;
-  spawner.MaxY = 6.5f;
-  spawner.qtdVirus = 14;
-  spawner.virus = &MenuVirus();
 }
 
 // The camera leans to the right on the way to the settings panel.
@@ -309,7 +270,7 @@ void BuildMainScene() {
   BuildServicesObject();
   world.CreateObject("FPSBooster").AddComponent<FPSBooster>();
   engine::Camera& camera = MakeMenuCamera(world);
-  BuildDecor(world);
+  BuildMenuViruses(world, 14);
 
   GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
   Transform& root = canvas.transform();

@@ -1,17 +1,65 @@
 #include "game/scenes/MenuWidgets.h"
 
+#include <array>
+#include <vector>
+
+#include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/core/System.h"
 #include "engine/core/World.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "game/art/EffectArt.h"
+#include "game/frontend/MovimentoVirusMenu.h"
+#include "game/frontend/SpawnerVirusMenu.h"
+#include "game/scenes/GameArt.h"
+#include "game/shared/Tags.h"
 
 namespace swarmfire {
 
 using engine::Color;
 using engine::UiFactory;
+
+namespace {
+
+// A decorative virus: its sprite, and a "bye" animation that bursts it before it goes.
+const engine::Prefab& MenuVirus() {
+  static const engine::Prefab prefab("VirusMenu", [](engine::GameObject& root) {
+    static const std::array<const char*, 6> colours = {"green", "red", "blue", "yellow", "purple", "cyan"};
+    root.SetTag(std::string(Tags::virusMenu));
+    const char* colour = colours[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(colours.size())))];
+    root.AddComponent<engine::SpriteRenderer>(GameArt::Get().spriteWide(std::string("virus_") + colour, 1.1f),
+                                              Color(1, 1, 1, 0.55f), -10);
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.AddState({"idle", 1, true, {}, ""});
+    std::vector<engine::Sprite> burst;
+    for (int i = 0; i < art::kExplosionFrames; ++i)
+      burst.push_back(GameArt::Get().spriteWide("explosion_" + std::to_string(i), 1.6f));
+    animator.AddState({"bye", 0.35f, false, std::move(burst), ""});
+    animator.AddTransition("idle", "bye", "bye", true);
+    auto& move = root.AddComponent<MovimentoVirusMenu>();
+    move.animator = &animator;
+    if (GameArt::Get().soundsReady()) move.somSpawn = GameArt::Get().sound("pickup");
+  });
+  return prefab;
+}
+
+}  // namespace
+
+void BuildMenuViruses(engine::World& world, int count) {
+  auto& spawner = world.CreateObject("SpawnerVirusMenu").AddComponent<SpawnerVirusMenu>();
+  spawner.MinX = -14;
+  spawner.MaxX = 14;
+  spawner.MinY = -6.5f;
+  spawner.MaxY = 6.5f;
+  spawner.qtdVirus = count;
+  spawner.virus = &MenuVirus();
+}
 
 std::string Texto(const char* portugues, const char* ingles) {
   return engine::System::Language() == "Portuguese" ? portugues : ingles;

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the menu scenes share: the dark sky camera, a button wired to a callback, a panel
+// Pieces the menu scenes share: the dark sky camera, the decorative viruses, a button wired to a callback, a panel
 // with a title, and a loading bar with its percentage.
 #include <functional>
 #include <string>
@@ -26,6 +26,8 @@ inline const engine::Color kMenuButton = engine::Color::Hex(0x1a2140, 0.92f);
 /// The text for the device's language: Portuguese or, for any other language, English.
 std::string Texto(const char* portugues, const char* ingles);
 engine::Camera& MakeMenuCamera(engine::World& world);
+/// Keeps `count` decorative viruses drifting over the view, each bursting when its time is up.
+void BuildMenuViruses(engine::World& world, int count);
 /// Shrinks the button's text until it fits its width.
 void FitText(engine::Button& button);
 engine::Button& MakeMenuButton(engine::Transform& parent, const std::string& name, const std::string& text,

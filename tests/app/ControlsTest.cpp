@@ -14,6 +14,7 @@
 #include "app/swarmfire/Runner.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/store/SavedData.h"
 #include "engine/ui/Button.h"
 #include "game/arcade/VelocidadeInimigos.h"
 #include "game/scenes/Scenes.h"
@@ -43,7 +44,7 @@ TEST(Controls, KeyboardAloneGoesFromLaunchToARunPausesItAndComesBack) {
                                       "at 5.2 key Return\n"
                                       "at 5.5 dump " << d << "back.json\n";
   auto run = engine::test::RunGame(SWARMFIRE_BIN, dir.Path() / "data", 6,
-                                   "--seed 3 --log-level warn --script " + engine::test::Quoted(d + "keys.script"));
+                                   "--seed 3 --log-level warn --pref loteria=int:1 --script " + engine::test::Quoted(d + "keys.script"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto read = [&](const char* name) { return nlohmann::json::parse(std::ifstream(d + name)); };
   auto tutorial = read("tutorial.json"), paused = read("paused.json"), back = read("back.json");
@@ -91,6 +92,9 @@ class GamepadRun : public ::testing::Test {
     options.seed = 4;
     // The offscreen window never has the focus, and SDL holds pad events back from unfocused apps.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // A fresh install with the first-launch lottery drawn already: no prize panel takes the first presses.
+    engine::SavedData::OpenInMemory();
+    engine::SavedData::SetInt("loteria", 1);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) runner->Frame();
