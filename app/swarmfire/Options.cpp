@@ -28,8 +28,8 @@ const CLI::Validator kFolder([](std::string& text) { return text.empty() ? "must
 // Store ids are reverse domain names; anything else would change the link's meaning.
 const CLI::Validator kStoreId(
     [](std::string& text) {
-      const bool ok = !text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._") ==
-                                           std::string::npos;
+      static const char* kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._";
+      const bool ok = !text.empty() && text.find_first_not_of(kAllowed) == std::string::npos;
       return ok ? std::string() : "must be a store id such as org.example.game (letters, digits, '.', '_')";
     },
     "ID");
@@ -85,7 +85,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   app.add_option("--platform", o.platform, "Act as this device for store links: desktop, android or iphone")
       ->check(CLI::IsMember({"desktop", "android", "iphone"}));
   app.add_option("--store-id", o.storeId, "The app's store id, for the rating link on Android")->check(kStoreId);
-  app.add_option("--store-page", o.storePage, "The app's store page, for the rating link on iPhone")->check(kStorePage);
+  app.add_option("--store-page", o.storePage, "The app's store page, for the rating link on iPhone")
+      ->check(kStorePage);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -17,6 +17,10 @@ std::optional<std::string>& LanguageOverride() {
   static std::optional<std::string> value;
   return value;
 }
+PlatformKind& PlatformSetting() {
+  static PlatformKind kind = PlatformKind::Other;
+  return kind;
+}
 bool& QuitFlag() {
   static bool flag = false;
   return flag;
@@ -64,11 +68,6 @@ char System::DecimalSeparator() {
 }
 
 std::string System::Version() { return SWARMFIRE_VERSION; }
-
-static PlatformKind& PlatformSetting() {
-  static PlatformKind kind = PlatformKind::Other;
-  return kind;
-}
 
 PlatformKind System::Platform() { return PlatformSetting(); }
 void System::OverridePlatform(PlatformKind kind) { PlatformSetting() = kind; }

@@ -58,7 +58,8 @@ void BuildPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
     if (backRef) backRef->Continuar();
   });
   const std::string& scene = panel.world().sceneName();
-  for (auto [target, text, y] : {std::tuple{scene, pt ? "RECOMEÇAR" : "RESTART", -80.0f}, std::tuple{std::string("Main"), "MENU", -190.0f}})
+  for (auto [target, text, y] :
+       {std::tuple{scene, pt ? "RECOMEÇAR" : "RESTART", -80.0f}, std::tuple{std::string("Main"), "MENU", -190.0f}})
     MakeSceneButton(panel.transform(), target, text, {{0.5f, 0.5f}, {0, y}, {320, 84}}, Color::Hex(0x1a2140, 0.9f))
         .onClick.AddListener([] { PauseScript::DespausarJogo(); });
   panel.SetActive(false);
@@ -125,6 +126,9 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner, bool 
   score.txtComboName->gameObject().SetActive(false);
 
   BuildShipControls(root, ship);
+  if (isExtreme)
+    UiFactory::MakeLabel(root, "Extreme caption", "EXTREME", {{0.5f, 1}, {0, -86}, {300, 30}}, 24, kHudPink.WithAlpha(0.8f))
+        .bold = true;
   spawner.TelaGamePlay = &hud;
   ship.TelaGamePlay = &hud;
 

@@ -61,7 +61,7 @@ std::function<void()> Show(GameObject& panel, bool shown) {
   };
 }
 
-// The camera leans to the right on the way to the settings panel.
+// The camera's "Config" state, which the settings switch sets and clears.
 engine::Animator& AddCameraAnimator(engine::Camera& camera) {
   auto& animator = camera.gameObject().AddComponent<engine::Animator>();
   animator.AddState({"Menu", 1, true, {}, ""});
