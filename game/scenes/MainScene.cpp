@@ -15,7 +15,6 @@
 #include "game/frontend/AvisoEmBreve.h"
 #include "game/frontend/FPSBooster.h"
 #include "game/frontend/GameModesScript.h"
-#include "game/frontend/IrParaCena.h"
 #include "game/frontend/IrTelaConfig.h"
 #include "game/frontend/LoteriaScript.h"
 #include "game/frontend/RateUsScreen.h"
@@ -92,6 +91,7 @@ struct Panels {
   LoadingBar* bar;
   GameObject* extremeWarning;
   GameObject* leaveWarning;
+  Button* goAnyway;  // the extreme warning's play button, wired to the extreme play button's loader
   AvisoEmBreve* comingSoon;
 };
 
@@ -133,6 +133,7 @@ void BuildModes(Transform& menu, const Panels& panels) {
     loader.btnSair = panels.leaveWarning;
     loader.avisoEmBreve = panels.comingSoon;
     play.onClick.AddListener(Call(loader, &ScreenLoader::IrParaJogo));
+    if (m.extreme) panels.goAnyway->onClick.AddListener(Call(loader, &ScreenLoader::IrMesmoAssimAviso));
     FitText(play);
     *plays[i] = &play.gameObject();
     if (i != 0) play.gameObject().SetActive(false);
@@ -153,13 +154,8 @@ void BuildExtremeWarning(Transform& canvas, Panels& panels) {
                                  kMenuButton, Show(d.panel, false));
   panels.extremeWarning = &d.panel;
   panels.leaveWarning = &leave.gameObject();
-  // The go-anyway button is wired once the extreme play button exists.
-  MakeMenuButton(d.box, "ScreenLoader.IrMesmoAssimAviso", Texto("JOGAR", "PLAY"), {{0.5f, 0}, {150, 70}, {250, 76}},
-                 kModes[1].color.WithAlpha(0.85f), [] {
-                   World& world = *World::Current();
-                   GameObject* play = world.FindByName("ScreenLoader.IrParaJogo(GameExtreme)", true);
-                   if (auto* loader = play ? play->GetComponent<ScreenLoader>() : nullptr) loader->IrMesmoAssimAviso();
-                 });
+  panels.goAnyway = &UiFactory::MakeButton(d.box, "ScreenLoader.IrMesmoAssimAviso", Texto("JOGAR", "PLAY"),
+                                            {{0.5f, 0}, {150, 70}, {250, 76}}, kModes[1].color.WithAlpha(0.85f));
 }
 
 GameObject& BuildLoadingCard(Transform& canvas, LoadingBar& bar) {
