@@ -1,6 +1,7 @@
 #include "game/scenes/MainScene.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
