@@ -1,6 +1,7 @@
 #include "bench/game/BareBox2DCopy.h"
 
 #include <chrono>
+#include <unordered_set>
 #include <vector>
 
 namespace bench {
@@ -14,6 +15,7 @@ constexpr int kPositionIterations = 3;
 
 void BareBox2DCopy::CopyFrom(const b2World& source) {
   world_ = std::make_unique<b2World>(source.GetGravity());
+  twins_.clear();
   // Box2D lists the newest body first; copying from the oldest keeps the same order.
   std::vector<const b2Body*> bodies;
   for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
@@ -34,6 +36,7 @@ void BareBox2DCopy::CopyFrom(const b2World& source) {
     def.enabled = from.IsEnabled();
     def.gravityScale = from.GetGravityScale();
     b2Body* to = world_->CreateBody(&def);
+    twins_.emplace_back(&from, to);
     for (const b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) {
       b2FixtureDef fd;
       fd.shape = f->GetShape();
@@ -49,6 +52,16 @@ void BareBox2DCopy::CopyFrom(const b2World& source) {
     b2MassData mass;
     from.GetMassData(&mass);
     to->SetMassData(&mass);
+  }
+}
+
+void BareBox2DCopy::FollowVelocities(const b2World& source) {
+  std::unordered_set<const b2Body*> alive;
+  for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) alive.insert(b);
+  for (auto [from, to] : twins_) {
+    if (!alive.count(from) || to->GetType() == b2_staticBody) continue;
+    to->SetLinearVelocity(from->GetLinearVelocity());
+    to->SetAngularVelocity(from->GetAngularVelocity());
   }
 }
 

@@ -41,8 +41,8 @@ using Clock = std::chrono::steady_clock;
 // Fills the arena to `live` viruses (the cap raised for the benchmark only) and runs a frame per
 // iteration. Our own work is the frame less Box2D's step. Each step the game takes, the bare copy
 // of the same bodies takes one too, right after it; the copy is taken again every half second
-// of steps (its first step, which makes every contact anew, is not counted) so it stays the
-// game's scene.
+// of steps (its first step, which makes every contact anew, is not counted) and follows the
+// velocities the game gives its bodies, so it stays the game's scene.
 void BM_ClassicFrame(benchmark::State& state) {
   int live = static_cast<int>(state.range(0));
   auto run = StartRun(11);
@@ -73,6 +73,7 @@ void BM_ClassicFrame(benchmark::State& state) {
         bare.CopyFrom(physics.simulation());
         bare.Step();
       }
+      bare.FollowVelocities(physics.simulation());
       bareUs += bare.Step();
       ++bareSteps;
     }
@@ -94,7 +95,8 @@ void BM_AutopilotSurvival(benchmark::State& state) {
   for (auto _ : state) {
     for (uint32_t seed = 1; seed <= 10; ++seed) {
       auto run = StartRun(seed);
-      while (!swarmfire::VelocidadeInimigos::GameOver && run->world().clock().unscaledTime < kCapSeconds) run->Frame();
+      do run->Frame();  // the run flag is reset once the scene starts
+      while (!swarmfire::VelocidadeInimigos::GameOver && run->world().clock().unscaledTime < kCapSeconds);
       lasted.push_back(run->world().clock().unscaledTime);
     }
   }
