@@ -38,6 +38,9 @@ Runner::Runner(Options options, std::vector<ScriptStep> script)
   if (!options_.lang.empty()) engine::System::OverrideLanguage(options_.lang);
   engine::System::ClearQuit();
   engine::Input::Reset();
+  // Windowed runs make the art a scene asks for on helper threads while it starts; headless runs
+  // make only what they draw (a screenshot) or play (nothing: the sound is silent).
+  GameArt::Configure({options_.cacheDir, !options_.headless});
   OpenDisplay();
   if (options_.bot)
     world_->OnSceneLoaded([](const std::string&, int) {
@@ -99,7 +102,8 @@ void Runner::Frame() {
   if (!display_->PollEvents()) quit_ = true;
   ApplyDueSteps();
   if (quit_) return;
-  world_->Frame(fixedFrames() ? kFixedFrame : display_->NextFrameSeconds());
+  // The first windowed frame is shown at once: there is no earlier frame to pace it against.
+  world_->Frame(fixedFrames() ? kFixedFrame : shownFrames_++ == 0 ? 0.0 : display_->NextFrameSeconds());
   // Headless runs draw only the frame a screenshot takes.
   if (!fixedFrames()) display_->Render(*world_);
 }

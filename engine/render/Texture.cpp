@@ -20,6 +20,13 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::vector<uint
   return std::make_shared<Texture>(width, height, std::move(rgba));
 }
 
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::shared_ptr<DeferredPixels> pixels) {
+  auto texture = Create(width, height, std::vector<uint8_t>{});
+  texture->pixels_ = {};  // the deferred pixels take the place of the blank ones
+  texture->deferred_ = std::move(pixels);
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
   // Image keeps the same byte order (R, G, B, A) and straight alpha.
   return Create(image.Width(), image.Height(), std::vector<uint8_t>(image.Data(), image.Data() + image.ByteSize()));

@@ -59,7 +59,7 @@ const Color kLime = Color::Hex(0xb8ff5a);
 const Color kText = Color::Hex(0xe8f4ff);
 
 void BuildArena(World& world) {
-  const GameArt& art = GameArt::Get();
+  GameArt& art = GameArt::Get();
   const engine::Sprite floor = art.sprite("arena_floor");
   for (float y = -kArenaHalfHeight; y < kArenaHalfHeight + 1.28f; y += 1.28f)
     for (float x = -kArenaHalfWidth; x < kArenaHalfWidth + 1.28f; x += 1.28f) {
@@ -118,7 +118,7 @@ CameraShake& BuildCamera(World& world) {
 }
 
 PlayerControl& BuildShip(World& world) {
-  const GameArt& art = GameArt::Get();
+  GameArt& art = GameArt::Get();
   GameObject& ship = world.CreateObject("PlayerControl");
   ship.SetTag(std::string(Tags::Player));
   int skin = Chaves::skinAtual.Ler();
