@@ -1,16 +1,59 @@
 #pragma once
-// The autopilot of demos, soak runs and benchmarks: closes the tutorial, keeps firing, turns to
-// shoot the nearest virus and flies away from those that come close.
+// The autopilot of demos, soak runs and benchmarks: closes the tutorial, keeps firing and flies
+// the way a careful player would, seeing only what is on screen (the walls and the viruses in
+// play, never those still held in a cluster, nor any run state).
+//
+// A few times a second it tries a fan of stick settings: for each it plays the next moment
+// forward, the ship holding that stick and every nearby virus chasing it, and scores where
+// that leads (Pontuar): no virus touched on the way, far from them at the end, off the walls,
+// and facing something to shoot (the ship fires where it points). The best setting is held
+// until the next look. New things to steer for or away from get their own term in Pontuar.
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace swarmfire {
 
 class PilotoAutomatico : public engine::Component {
  public:
-  /// Closer than this, viruses are fled from instead of aimed at.
-  float distanciaFuga = 3.5f;
+  /// Seconds each stick setting is played forward.
+  float horizonte = 1.2f;
+  /// Viruses are taken to chase this fast, in world units per second (slower than the ship).
+  float velocidadeVirusSuposta = 3.6f;
+  /// How fast a virus's threat fades with distance (world units).
+  float distanciaPerigo = 1.5f;
+  /// Worth of facing a virus in range, of keeping off the walls, of keeping to the middle.
+  float pesoMira = 6.0f, pesoParede = 3.0f, pesoMeio = 2.0f;
 
+  void Start() override;
   void Update() override;
+
+ private:
+  /// Higher is better.
+  float Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine::Vec2 aqui) const;
+  float Mira(engine::Vec2 stick, engine::Vec2 aqui) const;
+  void Perceber(engine::Vec2 aqui);
+  /// Picks the stick to hold until the next look.
+  void Planejar(engine::Vec2 aqui);
+  /// The nearest place the ship's centre can be, inside the walls.
+  engine::Vec2 Dentro(engine::Vec2 p) const;
+
+  engine::Vec2 minimo_{-12, -6.6f}, maximo_{12, 6.6f};  // inner faces of the walls
+  engine::Vec2 stick_;  // held until the next plan; the best so far while planning
+  float proximaOlhada_ = 0;
+  std::vector<engine::Vec2> viruses_;  // the nearest in play, as they are now
+  std::vector<engine::Vec2> alvos_;    // in play and within shooting range
+  std::vector<engine::Vec2> direcoes_;  // stick directions tried
+  struct Soltura {
+    engine::Vec2 onde;
+    float quando;
+  };
+  std::vector<Soltura> solturas_;  // where viruses appeared lately: more come out there
+  std::vector<const engine::GameObject*> vistos_, vistosAntes_;  // in play at this look and the last, sorted
+  mutable std::vector<engine::Vec2> simulados_;
+  float velocidadeNave_ = 5;
+  int tirosDisponiveis_ = 0;  // shots the energy bar allows
 };
 
 }  // namespace swarmfire
