@@ -20,11 +20,11 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::vector<uint
   return std::make_shared<Texture>(width, height, std::move(rgba));
 }
 
+Texture::Texture(int width, int height, std::shared_ptr<DeferredPixels> pixels)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), deferred_(std::move(pixels)), id_(gNextId++) {}
+
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::shared_ptr<DeferredPixels> pixels) {
-  auto texture = Create(width, height, std::vector<uint8_t>{});
-  texture->pixels_ = {};  // the deferred pixels take the place of the blank ones
-  texture->deferred_ = std::move(pixels);
-  return texture;
+  return std::make_shared<Texture>(width, height, std::move(pixels));
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image) {

@@ -17,6 +17,7 @@ class Texture {
  public:
   /// `rgba` holds width × height × 4 bytes, row by row; a short buffer is padded transparent.
   Texture(int width, int height, std::vector<uint8_t> rgba);
+  Texture(int width, int height, std::shared_ptr<Deferred<std::vector<uint8_t>>> pixels);
   static std::shared_ptr<Texture> Create(int width, int height, std::vector<uint8_t> rgba);
   /// A copy of a CPU picture (the procedural art).
   static std::shared_ptr<Texture> FromImage(const Image& image);
