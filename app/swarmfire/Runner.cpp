@@ -1,6 +1,7 @@
 #include "app/swarmfire/Runner.h"
 
 #include <random>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -103,7 +104,7 @@ void Runner::Frame() {
   ApplyDueSteps();
   if (quit_) return;
   // The first windowed frame is shown at once: there is no earlier frame to pace it against.
-  world_->Frame(fixedFrames() ? kFixedFrame : shownFrames_++ == 0 ? 0.0 : display_->NextFrameSeconds());
+  world_->Frame(fixedFrames() ? kFixedFrame : std::exchange(firstFrame_, false) ? 0.0 : display_->NextFrameSeconds());
   // Headless runs draw only the frame a screenshot takes.
   if (!fixedFrames()) display_->Render(*world_);
 }

@@ -36,7 +36,7 @@ class Runner {
   std::vector<ScriptStep> script_;
   size_t nextStep_ = 0;
   bool quit_ = false;
-  int shownFrames_ = 0;
+  bool firstFrame_ = true;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Display> display_;
   std::unique_ptr<engine::Audio> audio_;

@@ -217,19 +217,22 @@ T* World::FindObjectOfType() const {
   ForEachListOf<T>([&](const std::vector<Component*>& list, ComponentTypeId) {
     if (!first || CreationKey(list.front()) < CreationKey(first)) first = list.front();
   });
-  return static_cast<T*>(first);
+  return first ? ComponentAs<T>(first, first->typeId()) : nullptr;
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
-  std::vector<T*> out;
+  std::vector<Component*> found;
   int lists = 0;
   ForEachListOf<T>([&](const std::vector<Component*>& list, ComponentTypeId) {
     ++lists;
-    for (Component* c : list) out.push_back(static_cast<T*>(c));
+    found.insert(found.end(), list.begin(), list.end());
   });
   if (lists > 1)
-    std::sort(out.begin(), out.end(), [](T* a, T* b) { return CreationKey(a) < CreationKey(b); });
+    std::sort(found.begin(), found.end(), [](Component* a, Component* b) { return CreationKey(a) < CreationKey(b); });
+  std::vector<T*> out;
+  out.reserve(found.size());
+  for (Component* c : found) out.push_back(ComponentAs<T>(c, c->typeId()));
   return out;
 }
 

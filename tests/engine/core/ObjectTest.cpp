@@ -111,6 +111,7 @@ TEST(ObjectTest, LookupListsFollowTagActivationAndDestructionInCreationOrder) {
   EXPECT_EQ(world.FindObjectsOfType<Shape>(), (std::vector<Shape*>{&boxA, &circleB, &heardC, &boxC}));
   EXPECT_EQ(world.FindObjectsOfType<Circle>(), (std::vector<Circle*>{&circleB, &heardC}));
   EXPECT_EQ(c.GetComponent<Listener>(), static_cast<Listener*>(&heardC));
+  EXPECT_EQ(world.FindObjectsOfType<Listener>(), (std::vector<Listener*>{&heardC}));
   EXPECT_EQ(b.GetComponent<Listener>(), nullptr);
 
   parent.SetActive(false);  // a leaves with its parent and comes back in its place
