@@ -21,14 +21,14 @@ namespace {
 
 using swarmfire::Runner;
 
-std::unique_ptr<Runner> StartRun(uint32_t seed) {
+std::unique_ptr<Runner> StartRun(uint32_t seed, bool bot = true) {
   engine::SavedData::OpenInMemory();
   swarmfire::Chaves::tutorial.Gravar(1);
   swarmfire::RegisterScenes();
   swarmfire::Options options;
   options.headless = true;
   options.scene = "Game";
-  options.bot = true;
+  options.bot = bot;
   options.seed = seed;
   return std::make_unique<Runner>(options, std::vector<swarmfire::ScriptStep>{});
 }
@@ -43,9 +43,12 @@ using Clock = std::chrono::steady_clock;
 // of the same bodies takes one too, right after it; the copy is taken again every half second
 // of steps (its first step, which makes every contact anew, is not counted) and follows the
 // velocities the game gives its bodies, so it stays the game's scene.
+// With the autopilot off (second argument 0) the ship holds still and keeps firing, so the figure
+// is the game's and the engine's work alone; with it on, its planning is counted too.
 void BM_ClassicFrame(benchmark::State& state) {
   int live = static_cast<int>(state.range(0));
-  auto run = StartRun(11);
+  const bool bot = state.range(1) != 0;
+  auto run = StartRun(11, bot);
   auto* spawner = engine::FindObjectOfType<swarmfire::SpawnerInimigos>();
   spawner->QtdMaxInimigos = live;
   // About one release delay between clusters, so the count passes the cap by one cluster at most.
@@ -61,6 +64,7 @@ void BM_ClassicFrame(benchmark::State& state) {
   int steps = 0, bareSteps = 0;
   for (auto _ : state) {
     KeepShipAlive();
+    if (!bot) swarmfire::PlayerControl::atirando = true;
     double fixedBefore = run->world().clock().fixedTime;
     auto start = Clock::now();
     run->Frame();
@@ -86,7 +90,15 @@ void BM_ClassicFrame(benchmark::State& state) {
   state.counters["bare_box2d_us_per_step"] = bareSteps ? bareUs / bareSteps : 0;
   state.counters["box2d_vs_bare"] = steps && bareUs > 0 ? (box2dUs / steps) / (bareUs / bareSteps) : 0;
 }
-BENCHMARK(BM_ClassicFrame)->Arg(150)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2);
+BENCHMARK(BM_ClassicFrame)
+    ->ArgNames({"live", "autopilot"})
+    ->Args({150, 0})
+    ->Args({1000, 0})
+    ->Args({150, 1})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->MinTime(2);
 
 // How long the autopilot lasts with no upgrades, over ten seeds, capped at ten minutes.
 void BM_AutopilotSurvival(benchmark::State& state) {
