@@ -27,8 +27,8 @@ constexpr int kPassos = 8;
 constexpr size_t kMaisProximos = 24;
 constexpr int kDirecoes = 16;
 constexpr float kIntensidades[] = {1.0f, 0.5f, 0.15f, 0.03f};  // the least is turning on the spot
-constexpr float kViradas[] = {0, 1.2f, -1.2f, 3.1415927f};  // radians the plan turns by half way
-constexpr float kSolturaDura = 1.5f;            // seconds a release point stays dangerous
+constexpr float kViradas[] = {0, 1.2f, -1.2f, 3.1415927f};   // radians the plan turns by half way
+constexpr float kSolturaDura = 1.5f;  // seconds a release point stays dangerous
 
 float Distancia2(engine::Vec2 a, engine::Vec2 b) {
   engine::Vec2 d = a - b;

@@ -1,9 +1,9 @@
 #pragma once
-// The autopilot of demos, soak runs and benchmarks: closes the tutorial, keeps firing and flies
+// The autopilot of demos, soak runs and benchmarks: closes the tutorial, fires at what is ahead and flies
 // the way a careful player would, seeing only what is on screen (the walls and the viruses in
 // play, never those still held in a cluster, nor any run state).
 //
-// A few times a second it tries a fan of stick settings: for each it plays the next moment
+// Every few frames it tries a fan of stick settings: for each it plays the next moment
 // forward, the ship holding that stick and every nearby virus chasing it, and scores where
 // that leads (Pontuar): no virus touched on the way, far from them at the end, off the walls,
 // and facing something to shoot (the ship fires where it points). The best setting is held
