@@ -24,6 +24,7 @@ find_package(benchmark CONFIG REQUIRED)
 pkg_check_modules(SDL2_GFX REQUIRED IMPORTED_TARGET SDL2_gfx)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 # Adds every immediate subfolder of the current source folder that has a CMakeLists.txt.
 function(swarmfire_add_subfolders)

@@ -7,6 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A heap copy of the exact size, so the address sanitizer sees any read past the end.
   const std::vector<std::uint8_t> copy(data, data + size);
-  engine::net::DatagramFilter::Accept(copy.data(), copy.size(), [](std::uint16_t slot) { return slot % 3 == 0; });
+  if (engine::net::DatagramFilter::Accept(copy.data(), copy.size(), [](std::uint16_t slot) { return slot % 3 == 0; }))
+    engine::net::DatagramFilter::CarriesOversizedPacket(copy.data(), copy.size(), 64 * 1024);
   return 0;
 }

@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <memory>
 
-#include <prometheus/exposer.h>
+#include <prometheus/text_serializer.h>
 #include <spdlog/spdlog.h>
 #include <systemd/sd-daemon.h>
 
-#include "HealthCheck.h"
+#include "Heartbeat.h"
 #include "RelayMetrics.h"
 #include "RelayOptions.h"
+#include "StatusServer.h"
 #include "engine/net/RelayServer.h"
 
 namespace {
@@ -40,28 +41,31 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
   engine::net::RelayServer server(options.relay);
-  if (!server.Bind()) return 1;
-
-  std::unique_ptr<prometheus::Exposer> exposer;
-  auto metrics = std::make_shared<RelayMetrics>(server.Stats());
-  auto health = std::make_shared<HealthCheck>();
+  Heartbeat heartbeat;
+  const RelayMetrics metrics(server.Stats());
+  StatusServer status({
+      {"/health", [&heartbeat] {
+         return heartbeat.Alive() ? StatusServer::Page{200, "swarmfire_relay_up 1\n"} : StatusServer::Page{503, "swarmfire_relay_up 0\n"};
+       }},
+      {"/metrics", [&metrics] { return StatusServer::Page{200, prometheus::TextSerializer().Serialize(metrics.Collect())}; }},
+  });
+  // Before the relay's socket, so that a status port in use stops the start before "listening".
   if (!options.metricsAddress.empty()) {
-    try {
-      exposer = std::make_unique<prometheus::Exposer>(options.metricsAddress, 1);
-      exposer->RegisterCollectable(metrics, "/metrics");
-      exposer->RegisterCollectable(health, "/health");
-      const std::vector<int> ports = exposer->GetListeningPorts();
-      spdlog::info("relay: /health and /metrics on port {}", ports.empty() ? 0 : ports.front());
-    } catch (const std::exception& e) {
-      spdlog::error("relay: cannot serve metrics on {}: {}", options.metricsAddress, e.what());
+    if (!status.Start(options.metricsAddress, error)) {
+      spdlog::error("relay: /health and /metrics: {}", error);
       return 1;
     }
+    spdlog::info("relay: /health and /metrics on port {}", status.Port());
   }
+  if (!server.Bind()) return 1;
 
   sd_notify(0, "READY=1\nSTATUS=serving");
-  while (!gStop.load()) server.Poll(5);
+  while (!gStop.load()) {
+    server.Poll(5);
+    heartbeat.Beat();
+  }
   sd_notify(0, "STOPPING=1");
-  server.Shutdown(2000);  // peers are told goodbye; well inside systemd's stop timeout
-  exposer.reset();
+  status.Stop();
+  server.Shutdown(1000);  // peers are told goodbye; well inside systemd's stop timeout
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/render/TextMesh.h"
+#include "engine/services/ServiceReports.h"
 #include "engine/store/SavedData.h"
 #include "engine/ui/Label.h"
 
@@ -58,13 +59,23 @@ nlohmann::json BuildDump(engine::World& world) {
   dump["tags"] = tags;
   dump["objects"] = objects;
   dump["reports"] = ReportsJson();
+  dump["reportsDropped"] = engine::ServiceReports::Dropped();
   dump["log"] = engine::Log::RecentLines();
   return dump;
 }
 
 bool WriteDump(engine::World& world, const std::string& path) {
+  std::string text;
+  try {
+    // Saved data, log lines and paths may hold bytes that are not UTF-8: they become U+FFFD.
+    text = BuildDump(world).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  } catch (const std::exception& e) {
+    spdlog::error("cannot build dump for '{}': {}", path, e.what());
+    return false;
+  }
   std::ofstream out(path);
-  if (out) out << BuildDump(world).dump(2) << '\n';
+  out << text << '\n';
+  out.close();
   if (!out) {
     spdlog::error("cannot write dump to '{}'", path);
     return false;

@@ -22,6 +22,9 @@ struct Options {
   std::string server;
   bool offlineServices = false;
   std::string logLevel = "info";
+  bool fullscreen = false;
+  int windowWidth = 1280, windowHeight = 720;  // screen coordinates
+  std::string record;                 // write the session's input as a script here
 };
 
 struct ParsedOptions {
@@ -30,5 +33,9 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseOptions(int argc, char** argv);
+/// Reads "WxH" (each 1..16384); false for anything else. Either output may be null.
+bool ParseWindowSize(const std::string& text, int* width, int* height);
+/// "" when --scene is empty or names a registered scene, else an error that lists the scenes.
+std::string CheckScene(const Options& options);
 
 }  // namespace swarmfire

@@ -12,6 +12,7 @@
 #include "engine/ui/UiAutomation.h"
 #include "game/arcade/PilotoAutomatico.h"
 #include "game/arcade/PlayerControl.h"
+#include "game/art/IconArt.h"
 #include "game/scenes/GameArt.h"
 
 namespace swarmfire {
@@ -26,16 +27,13 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-engine::Key KeyNamed(const std::string& name) {
-  if (name == "Space") return engine::Key::Space;
-  if (name == "G") return engine::Key::G;
-  return engine::Key::Escape;
-}
 }  // namespace
 
 Runner::Runner(Options options, std::vector<ScriptStep> script)
     : options_(std::move(options)), script_(std::move(script)), world_(std::make_unique<engine::World>()) {
-  engine::Random::InitState(options_.seed.value_or(static_cast<uint32_t>(std::random_device{}())));
+  uint32_t seed = options_.seed.value_or(static_cast<uint32_t>(std::random_device{}()));
+  engine::Random::InitState(seed);
+  if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>(options_, seed);
   if (!options_.lang.empty()) engine::System::OverrideLanguage(options_.lang);
   engine::System::ClearQuit();
   engine::Input::Reset();
@@ -64,6 +62,12 @@ void Runner::OpenDisplay() {
   // A headless screenshot still needs real pixels: the offscreen display draws them with the
   // software renderer on SDL's dummy driver, at the fixed frame time.
   display.offscreen = options_.headless && !options_.screenshot.empty();
+  if (!options_.headless) {
+    display.width = options_.windowWidth;
+    display.height = options_.windowHeight;
+    display.fullscreen = options_.fullscreen;
+    display.icon = art::DrawIcon(64);
+  }
   display_ = std::make_unique<engine::Display>(display);
   engine::AudioOptions audio;
   audio.headless = options_.headless;
@@ -84,7 +88,7 @@ void Runner::ApplyDueSteps() {
 void Runner::Apply(const ScriptAction& action) {
   std::visit(Overloaded{
                  [](const StickAction& a) { engine::Input::SetScriptStick({a.x, a.y}); },
-                 [](const KeyAction& a) { engine::Input::PressKey(KeyNamed(a.key)); },
+                 [](const KeyAction& a) { engine::Input::PressKey(ScriptKey(a.key)); },
                  [this](const TapAction& a) {
                    if (!engine::UiAutomation::Click(*world_, a.object))
                      spdlog::warn("script: no active button to tap on '{}'", a.object);
@@ -93,8 +97,21 @@ void Runner::Apply(const ScriptAction& action) {
                    if (!engine::UiAutomation::SetText(*world_, a.object, a.text))
                      spdlog::warn("script: no text field '{}'", a.object);
                  },
-                 [this](const DumpAction& a) { WriteDump(*world_, a.file); },
+                 [this](const DumpAction& a) { dumpFailed_ |= !WriteDump(*world_, a.file); },
                  [this](const QuitAction&) { quit_ = true; },
+                 [](const HoldAction& a) { engine::Input::SetKey(ScriptKey(a.key), a.down); },
+                 [](const PadAction& a) { engine::Input::SetGamepadStick({a.x, a.y}); },
+                 [](const PointerAction& a) {
+                   engine::Vec2 p{a.x, a.y};
+                   if (a.type == 'd') engine::Input::PointerDown(a.id, p);
+                   else if (a.type == 'm') engine::Input::PointerMove(a.id, p);
+                   else engine::Input::PointerUp(a.id, p);
+                 },
+                 [](const TextAction& a) { engine::Input::TypeText(a.text); },
+                 [](const BackspaceAction& a) {
+                   for (int i = 0; i < a.count; ++i) engine::Input::TypeBackspace();
+                 },
+                 [](const FocusAction& a) { engine::Input::SetFocused(a.focused); },
              },
              action);
 }
@@ -102,16 +119,30 @@ void Runner::Apply(const ScriptAction& action) {
 void Runner::Frame() {
   if (!display_->PollEvents()) quit_ = true;
   ApplyDueSteps();
-  if (quit_) return;
+  double now = world_->clock().unscaledTime;
+  if (recorder_) recorder_->Capture(now);
+  if (quit_) {
+    if (recorder_) recorder_->Finish(now);
+    return;
+  }
+  // A recorded window still waits out the frame rate but runs the headless frame time, so its
+  // replay runs the very same frames.
   // The first windowed frame is shown at once: there is no earlier frame to pace it against.
-  world_->Frame(fixedFrames() ? kFixedFrame : std::exchange(firstFrame_, false) ? 0.0 : display_->NextFrameSeconds());
-  // Headless runs draw only the frame a screenshot takes.
-  if (!fixedFrames()) display_->Render(*world_);
+  double seconds = options_.headless                   ? kFixedFrame
+                   : std::exchange(firstFrame_, false) ? 0.0
+                                                       : display_->NextFrameSeconds();
+  world_->Frame(fixedFrames() ? kFixedFrame : seconds);
+  // Headless runs draw only the frame a screenshot takes; an unfocused window draws nothing.
+  if (!options_.headless && display_->focused()) display_->Render(*world_);
 }
 
 int Runner::Run() {
   while (!finished()) Frame();
-  int code = 0;
+  int code = dumpFailed_ ? 1 : 0;
+  if (recorder_) {
+    recorder_->Finish(world_->clock().unscaledTime);
+    if (!recorder_->ok()) code = 1;
+  }
   if (!options_.screenshot.empty()) {
     display_->Render(*world_);
     if (!display_->SaveScreenshot(options_.screenshot)) code = 1;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/swarmfire/Options.h"
+#include "app/swarmfire/Recorder.h"
 #include "app/swarmfire/Script.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
@@ -18,7 +19,8 @@ class Runner {
   Runner(Options options, std::vector<ScriptStep> script);
   ~Runner();
 
-  /// Runs until --seconds have passed, the script quits or the game asks to; returns the exit code.
+  /// Runs until --seconds have passed, the script quits or the game asks to; returns the exit code
+  /// (1 when a screenshot or a dump could not be written).
   int Run();
   /// One frame: input, the script steps that are due, the world, the picture.
   void Frame();
@@ -29,17 +31,20 @@ class Runner {
   void OpenDisplay();
   void ApplyDueSteps();
   void Apply(const ScriptAction& action);
-  /// Frames run at the fixed frame time (headless, also when taking a headless screenshot).
-  bool fixedFrames() const { return options_.headless; }
+  /// Frames run at the fixed frame time (headless, also when taking a headless screenshot, and
+  /// while recording).
+  bool fixedFrames() const { return options_.headless || recorder_ != nullptr; }
 
   Options options_;
   std::vector<ScriptStep> script_;
   size_t nextStep_ = 0;
   bool quit_ = false;
   bool firstFrame_ = true;
+  bool dumpFailed_ = false;  // a scripted dump failed: the run still goes on, its exit code says so
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Display> display_;
   std::unique_ptr<engine::Audio> audio_;
+  std::unique_ptr<Recorder> recorder_;
 };
 
 }  // namespace swarmfire

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,9 @@
 namespace swarmfire {
 
 namespace {
+
+// Scripts are short hand-written files; anything larger is a mistake (or an endless device).
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
 
 bool ParseNumber(const std::string& word, double& out) {
   try {
@@ -46,8 +50,36 @@ std::string ParseLine(const std::string& line, ScriptStep& step) {
     if (std::abs(x) > 1 || std::abs(y) > 1) return "stick axes must lie between -1 and 1";
     step.action = StickAction{static_cast<float>(x), static_cast<float>(y)};
   } else if (action == "key") {
-    if (args != 1 || !IsScriptKey(words[3])) return "key needs one of Space, G, Escape";
+    if (args != 1 || !IsScriptKey(words[3])) return "key needs a key name such as Space, Escape, Up or Return";
     step.action = KeyAction{words[3]};
+  } else if (action == "hold" || action == "release") {
+    if (args != 1 || !IsScriptKey(words[3])) return action + " needs a key name such as Space, Escape, Up or Return";
+    step.action = HoldAction{words[3], action == "hold"};
+  } else if (action == "pad") {
+    double x, y;
+    if (args != 2 || !ParseNumber(words[3], x) || !ParseNumber(words[4], y) || std::abs(x) > 1 || std::abs(y) > 1)
+      return "pad needs two numbers X Y between -1 and 1";
+    step.action = PadAction{static_cast<float>(x), static_cast<float>(y)};
+  } else if (action == "pointer") {
+    double id, x, y;
+    const std::string kind = args == 4 ? words[3] : "";
+    if ((kind != "down" && kind != "move" && kind != "up") || !ParseNumber(words[4], id) || id < 0 || id > 1e6 ||
+        id != std::floor(id) || !ParseNumber(words[5], x) || !ParseNumber(words[6], y) || std::abs(x) > 1e6 ||
+        std::abs(y) > 1e6)
+      return "pointer needs down, move or up, a pointer number and X Y in pixels";
+    step.action = PointerAction{kind[0], static_cast<int>(id), static_cast<float>(x), static_cast<float>(y)};
+  } else if (action == "text") {
+    std::string text;
+    if (args != 1 || !DecodeText(words[3], text)) return "text needs one word of typed text, with %XX escapes";
+    step.action = TextAction{text};
+  } else if (action == "backspace") {
+    double n;
+    if (args != 1 || !ParseNumber(words[3], n) || n < 1 || n > 1000 || n != std::floor(n))
+      return "backspace needs a count from 1 to 1000";
+    step.action = BackspaceAction{static_cast<int>(n)};
+  } else if (action == "focus") {
+    if (args != 1 || (words[3] != "on" && words[3] != "off")) return "focus needs on or off";
+    step.action = FocusAction{words[3] == "on"};
   } else if (action == "tap") {
     if (args != 1) return "tap needs one object name";
     step.action = TapAction{words[3]};
@@ -66,9 +98,57 @@ std::string ParseLine(const std::string& line, ScriptStep& step) {
   return "";
 }
 
+// The line without its comment: a '#' that starts a word runs to the end of the line, and the
+// blanks that line the comment up go with it.
+std::string WithoutComment(std::string line) {
+  for (size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
+    if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') {
+      line.erase(at);
+      const size_t last = line.find_last_not_of(" \t");
+      line.erase(last == std::string::npos ? 0 : last + 1);
+      break;
+    }
+  }
+  return line;
+}
+
 }  // namespace
 
-bool IsScriptKey(const std::string& name) { return name == "Space" || name == "G" || name == "Escape"; }
+bool IsScriptKey(const std::string& name) { return ScriptKey(name) != engine::Key::Unknown; }
+
+engine::Key ScriptKey(const std::string& name) { return engine::KeyNamed(name); }
+
+std::string EncodeText(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c <= 0x20 || c == '%' || c == '#' || c == 0x7f)
+      out += fmt::format("%{:02X}", c);
+    else
+      out += static_cast<char>(c);
+  }
+  return out;
+}
+
+bool DecodeText(const std::string& word, std::string& text) {
+  text.clear();
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '%') {
+      text += word[i];
+      continue;
+    }
+    if (i + 2 >= word.size()) return false;
+    unsigned value = 0;
+    for (size_t k = i + 1; k <= i + 2; ++k) {
+      char h = word[k];
+      int digit = h >= '0' && h <= '9' ? h - '0' : h >= 'A' && h <= 'F' ? h - 'A' + 10 : h >= 'a' && h <= 'f' ? h - 'a' + 10 : -1;
+      if (digit < 0) return false;
+      value = value * 16 + static_cast<unsigned>(digit);
+    }
+    text += static_cast<char>(value);
+    i += 2;
+  }
+  return true;
+}
 
 ScriptParse ParseScript(const std::string& text) {
   ScriptParse result;
@@ -76,8 +156,8 @@ ScriptParse ParseScript(const std::string& text) {
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') continue;
+    line = WithoutComment(std::move(line));
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
     ScriptStep step{0, QuitAction{}, number};
     if (std::string error = ParseLine(line, step); !error.empty()) {
       result.steps.clear();
@@ -91,11 +171,18 @@ ScriptParse ParseScript(const std::string& text) {
 }
 
 ScriptParse LoadScript(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) return {{}, fmt::format("cannot read script '{}'", path)};
-  std::stringstream text;
-  text << file.rdbuf();
-  return ParseScript(text.str());
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) return {{}, fmt::format("cannot read script '{}'", path)};
+  if (!std::filesystem::is_regular_file(status)) return {{}, "not a regular file"};
+  std::ifstream file(path, std::ios::binary);
+  std::string text(kMaxScriptBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file.bad() || (!file && !file.eof())) return {{}, fmt::format("cannot read script '{}'", path)};
+  text.resize(static_cast<size_t>(file.gcount()));
+  if (text.size() > kMaxScriptBytes)
+    return {{}, fmt::format("larger than {} bytes", kMaxScriptBytes)};
+  return ParseScript(text);
 }
 
 }  // namespace swarmfire

@@ -12,12 +12,17 @@
 #include "game/scenes/Scenes.h"
 
 int main(int argc, char** argv) {
+  swarmfire::RegisterScenes();
   auto parsed = swarmfire::ParseOptions(argc, argv);
   if (parsed.exitCode >= 0) return parsed.exitCode;
   swarmfire::Options& options = parsed.options;
   options.cacheDir = swarmfire::CacheFolder(options).string();
   engine::Log::Init(options.logLevel);
 
+  if (std::string error = swarmfire::CheckScene(options); !error.empty()) {
+    std::fprintf(stderr, "swarmfire: %s\n", error.c_str());
+    return 2;
+  }
   swarmfire::ScriptParse script;
   if (!options.script.empty()) {
     script = swarmfire::LoadScript(options.script);
@@ -31,7 +36,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   swarmfire::OpenGameServices(options);
-  swarmfire::RegisterScenes();
   int code = 1;
   try {
     swarmfire::Runner runner(options, std::move(script.steps));

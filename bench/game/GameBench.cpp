@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 #include "app/swarmfire/Runner.h"
@@ -14,6 +15,9 @@
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/SpawnerInimigos.h"
 #include "game/arcade/VelocidadeInimigos.h"
+#include "game/modes/VirusBoss.h"
+#include "game/scenes/ArenaTemplates.h"
+#include "game/scenes/PowerUpTemplates.h"
 #include "game/scenes/Scenes.h"
 #include "game/shared/Chaves.h"
 
@@ -119,6 +123,112 @@ void BM_AutopilotSurvival(benchmark::State& state) {
   state.counters["goal_median_s"] = 180;
 }
 BENCHMARK(BM_AutopilotSurvival)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A lightning bomb going off among 150 live viruses: the frame of the strike (every virus in
+// reach dies in its one physics step) beside the bare Box2D step of that same frame. Each
+// iteration refills the arena with the timer paused.
+void BM_LightningStrikeFrame(benchmark::State& state) {
+  constexpr int kLive = 150;
+  engine::SavedData::OpenInMemory();
+  swarmfire::Chaves::tutorial.Gravar(1);
+  swarmfire::RegisterScenes();
+  swarmfire::Options options;
+  options.headless = true;
+  options.scene = "Game";
+  options.seed = 13;
+  double frameMs = 0, box2dMs = 0;
+  int killed = 0, inReach = 0;
+  const engine::Prefab& strike = swarmfire::PowerUpTemplates::Get().lightningStrike;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Runner run(options, {});
+    auto* spawner = engine::FindObjectOfType<swarmfire::SpawnerInimigos>();
+    spawner->QtdMaxInimigos = kLive;
+    spawner->auxTimer = spawner->TempoSpawn = 0.35f;
+    while (swarmfire::SpawnerInimigos::qtdInimigos < kLive) {
+      swarmfire::PlayerControl::peganoFogo = true;  // untouchable while the arena fills
+      run.Frame();
+    }
+    // Run up to the frame whose physics step comes next.
+    auto& clock = run.world().clock();
+    while (clock.accumulator + Runner::kFixedFrame + 1e-6 < clock.fixedDeltaTime) run.Frame();
+    const engine::Vec3 at = engine::FindObjectOfType<swarmfire::PlayerControl>()->transform().position();
+    int before = 0;
+    for (engine::GameObject* v : engine::FindGameObjectsWithTag("Inimigo"))
+      before += (v->transform().position().xy() - at.xy()).Length() < 7.5f + 0.36f;  // reach plus a virus's radius
+    const int alive = static_cast<int>(engine::FindGameObjectsWithTag("Inimigo").size());
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    engine::Instantiate(strike, at, 0);
+    run.Frame();
+    frameMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    box2dMs += run.world().System<engine::PhysicsWorld>().lastBox2DStepMs();
+    killed += alive - static_cast<int>(engine::FindGameObjectsWithTag("Inimigo").size());
+    inReach += before;
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["frame_us"] = frameMs * 1000 / n;
+  state.counters["box2d_step_us"] = box2dMs * 1000 / n;
+  state.counters["frame_per_box2d_step"] = box2dMs > 0 ? frameMs / box2dMs : 0;
+  state.counters["killed"] = killed / n;
+  state.counters["in_reach"] = inReach / n;
+}
+BENCHMARK(BM_LightningStrikeFrame)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+// The boss duel at its busiest: the spiral's protectors on top of the aimed ones and the ship's
+// bullets. Each iteration is one frame, from 2.5 s into the spiral (about 50 protectors in the
+// air) to its end (about 100); beside it the bare Box2D step of those same bodies, which the
+// engine times inside the frame.
+void BM_BossSpiralFrame(benchmark::State& state) {
+  engine::SavedData::OpenInMemory();
+  swarmfire::RegisterScenes();
+  swarmfire::Options options;
+  options.headless = true;
+  options.scene = "GameBoss";
+  options.seed = 17;
+  Runner run(options, {});
+  auto boss = [] { return engine::FindObjectOfType<swarmfire::VirusBoss>(); };
+  auto* ship = engine::FindObjectOfType<swarmfire::PlayerControl>();
+  // The ship keeps firing at the boss (the autopilot's own searches would be timed with the frame).
+  auto aim = [&] {
+    KeepShipAlive();
+    swarmfire::PlayerControl::atirando = true;
+    if (auto* b = boss()) {
+      const engine::Vec2 d = b->transform().position().xy() - ship->transform().position().xy();
+      ship->transform().SetRotation(std::atan2(-d.x, d.y) * 57.29578f);
+    }
+  };
+  while (!boss() || !boss()->recarregando) {
+    aim();
+    run.Frame();
+  }
+  const double spiralAt = run.world().clock().time + 3 + 2.5;
+  while (run.world().clock().time < spiralAt) {
+    aim();
+    run.Frame();
+  }
+  auto& physics = run.world().System<engine::PhysicsWorld>();
+  double frameMs = 0, box2dMs = 0;
+  size_t protectors = 0;
+  for (auto _ : state) {
+    aim();
+    auto start = std::chrono::steady_clock::now();
+    run.Frame();
+    frameMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    box2dMs += physics.lastBox2DStepMs();
+    protectors = std::max(protectors, engine::FindGameObjectsWithTag("virusProtetor").size());
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["frame_us"] = frameMs * 1000 / n;
+  state.counters["box2d_step_us"] = box2dMs * 1000 / n;
+  state.counters["frame_per_box2d_step"] = box2dMs > 0 ? frameMs / box2dMs : 0;
+  state.counters["protectors_max"] = static_cast<double>(protectors);
+  state.counters["spiral_running"] = boss() && boss()->recarregando;
+}
+// 1/60 s frames with one 0.02 s physics step in most of them: 170 frames run to the spiral's end.
+BENCHMARK(BM_BossSpiralFrame)->Iterations(170)->Unit(benchmark::kMicrosecond);
 
 // Ten minutes of play, frames as fast as they come; reports the simulated seconds per wall second.
 void BM_TenMinutesOfPlay(benchmark::State& state) {

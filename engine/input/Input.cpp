@@ -23,6 +23,8 @@ struct State {
   Vec2 mouse;
   Vec2 stick, script;
   bool gamepad = false;
+  bool pointerMoved = false;
+  bool focused = true;
   Vec3 accel;
   std::array<Key, kButtons> bindings{};
   std::array<bool, kButtons> buttonHeld{};
@@ -33,6 +35,11 @@ struct State {
     bindings[static_cast<size_t>(GamepadButton::B)] = Key::Escape;
     bindings[static_cast<size_t>(GamepadButton::Back)] = Key::Escape;
     bindings[static_cast<size_t>(GamepadButton::X)] = Key::G;
+    bindings[static_cast<size_t>(GamepadButton::Start)] = Key::Pause;
+    bindings[static_cast<size_t>(GamepadButton::DPadUp)] = Key::Up;
+    bindings[static_cast<size_t>(GamepadButton::DPadDown)] = Key::Down;
+    bindings[static_cast<size_t>(GamepadButton::DPadLeft)] = Key::Left;
+    bindings[static_cast<size_t>(GamepadButton::DPadRight)] = Key::Right;
   }
 };
 
@@ -77,6 +84,16 @@ Vec2 Input::gamepadStick() { return S().stick; }
 bool Input::gamepadConnected() { return S().gamepad; }
 Vec2 Input::scriptStick() { return S().script; }
 Vec3 Input::acceleration() { return S().accel; }
+bool Input::pointerMoved() { return S().pointerMoved; }
+bool Input::focused() { return S().focused; }
+void Input::SetFocused(bool focused) { S().focused = focused; }
+
+Vec2 RadialDeadZone(Vec2 raw, float deadZone) {
+  float length = raw.Length();
+  if (length <= deadZone || length == 0) return {};
+  float scaled = std::min(1.0f, (length - deadZone) / (1 - deadZone));
+  return raw * (scaled / length);
+}
 
 void Input::BeginFrame() {
   State& s = S();
@@ -86,6 +103,7 @@ void Input::BeginFrame() {
   s.events.clear();
   s.text.clear();
   s.backspaces = 0;
+  s.pointerMoved = false;
   std::erase_if(s.touches, [](const TouchState& t) { return t.touch.phase == TouchPhase::Ended; });
   for (auto& t : s.touches) {
     t.touch.phase = TouchPhase::Stationary;
@@ -111,6 +129,7 @@ void Input::TypeBackspace() { ++S().backspaces; }
 void Input::PointerDown(int pointerId, Vec2 position) {
   State& s = S();
   s.events.push_back({PointerEvent::Type::Down, pointerId, position});
+  s.pointerMoved = true;
   if (pointerId == 0) s.mouse = position;
   if (TouchState* t = FindTouch(pointerId)) {
     t->touch.phase = TouchPhase::Began;
@@ -123,6 +142,7 @@ void Input::PointerDown(int pointerId, Vec2 position) {
 void Input::PointerMove(int pointerId, Vec2 position) {
   State& s = S();
   if (pointerId == 0) s.mouse = position;
+  s.pointerMoved = true;
   TouchState* t = FindTouch(pointerId);
   if (!t) return;  // hovering mouse: only the position matters
   s.events.push_back({PointerEvent::Type::Move, pointerId, position});
@@ -143,7 +163,13 @@ void Input::PointerUp(int pointerId, Vec2 position) {
 void Input::SetGamepadStick(Vec2 stick) { S().stick = stick; }
 void Input::SetGamepadConnected(bool connected) {
   S().gamepad = connected;
-  if (!connected) S().stick = {};
+  if (connected) return;
+  S().stick = {};
+  ReleaseGamepadButtons();
+}
+
+void Input::ReleaseGamepadButtons() {
+  for (size_t b = 0; b < kButtons; ++b) SetGamepadButton(static_cast<GamepadButton>(b), false);
 }
 void Input::SetScriptStick(Vec2 stick) {
   S().script = {Clamp(stick.x, -1, 1), Clamp(stick.y, -1, 1)};

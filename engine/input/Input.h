@@ -46,13 +46,17 @@ class Input {
   /// Backspaces typed this frame (for text fields).
   static int backspaces();
 
-  /// Left stick, x right and y up, each in −1..1 (zero with no gamepad).
+  /// Left stick, x right and y up, each in −1..1 (zero with no gamepad), dead zone applied.
   static Vec2 gamepadStick();
   static bool gamepadConnected();
   /// Stick set by an automation script; held until changed.
   static Vec2 scriptStick();
   /// Device acceleration in g; zero when no sensor is present.
   static Vec3 acceleration();
+  /// Whether the mouse moved or pressed this frame (the pointer takes over from keys and pads).
+  static bool pointerMoved();
+  /// Whether the window has the keyboard focus (always true without a window).
+  static bool focused();
 
   // ---- feeding ----
   /// Starts a frame: clears the went-down/up flags, text and pointer events, settles touch phases.
@@ -69,11 +73,19 @@ class Input {
   static void SetGamepadConnected(bool connected);
   static void SetScriptStick(Vec2 stick);
   static void SetAcceleration(Vec3 g);
-  /// A gamepad button acts as `key` (defaults: A Space, B and Back Escape, X G).
+  static void SetFocused(bool focused);
+  /// A gamepad button acts as `key` (defaults: A Space, B and Back Escape, X G, Start Pause,
+  /// the D-pad the arrow keys).
   static void BindGamepadButton(GamepadButton button, Key key);
   static void SetGamepadButton(GamepadButton button, bool down);
+  /// Lets go of every gamepad button (the pad was unplugged).
+  static void ReleaseGamepadButtons();
   /// Forgets all state and restores the default bindings.
   static void Reset();
 };
+
+/// A stick reading with a round dead zone: zero within `deadZone` of the centre, then rising
+/// from 0 to full deflection, so no direction is favoured and small moves stay small.
+Vec2 RadialDeadZone(Vec2 raw, float deadZone);
 
 }  // namespace engine

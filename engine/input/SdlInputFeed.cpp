@@ -1,6 +1,7 @@
 #include "engine/input/SdlInputFeed.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include <SDL.h>
@@ -15,9 +16,12 @@ constexpr float kStickDeadZone = 0.15f;
 // The mouse is pointer 0; fingers get ids above it.
 constexpr int kFingerBase = 1;
 
-float StickAxis(SDL_GameController* c, SDL_GameControllerAxis axis) {
-  float v = static_cast<float>(SDL_GameControllerGetAxis(c, axis)) / 32767.0f;
-  return std::fabs(v) < kStickDeadZone ? 0.0f : Clamp(v, -1, 1);
+Vec2 Stick(SDL_GameController* c) {
+  auto axis = [c](SDL_GameControllerAxis a) {
+    return Clamp(static_cast<float>(SDL_GameControllerGetAxis(c, a)) / 32767.0f, -1, 1);
+  };
+  // SDL's y axis points down; the game's stick points up.
+  return RadialDeadZone({axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)}, kStickDeadZone);
 }
 
 GamepadButton ButtonFromSdl(uint8_t b, bool& known) {
@@ -31,6 +35,10 @@ GamepadButton ButtonFromSdl(uint8_t b, bool& known) {
     case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DPadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DPadRight;
     default: known = false; return GamepadButton::A;
   }
 }
@@ -46,13 +54,25 @@ Vec2 FingerToLogical(float nx, float ny, SDL_Window* window, SDL_Renderer* rende
 }
 }  // namespace
 
+// Every pad plugged in is open; the first one that sends input drives the game until it is
+// unplugged, so a second pad lying on the desk cannot fight the player's.
 struct SdlInputFeed::Controllers {
   std::vector<SDL_GameController*> open;
+  SDL_JoystickID active = -1;
   ~Controllers() {
     for (auto* c : open) SDL_GameControllerClose(c);
   }
+  static SDL_JoystickID Id(SDL_GameController* c) { return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)); }
+  SDL_GameController* Active() const {
+    for (auto* c : open)
+      if (Id(c) == active) return c;
+    return nullptr;
+  }
   void Add(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    for (auto* c : open)
+      if (Id(c) == id) return;  // already open (SDL reports pads present at start-up too)
     SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
     if (!c) return;
     if (SDL_GameControllerHasSensor(c, SDL_SENSOR_ACCEL))
@@ -62,10 +82,21 @@ struct SdlInputFeed::Controllers {
   }
   void Remove(SDL_JoystickID id) {
     std::erase_if(open, [id](SDL_GameController* c) {
-      if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) != id) return false;
+      if (Id(c) != id) return false;
+      spdlog::info("gamepad disconnected: {}", SDL_GameControllerName(c));
       SDL_GameControllerClose(c);
       return true;
     });
+    if (id == active) {
+      active = -1;
+      Input::ReleaseGamepadButtons();
+      Input::SetGamepadStick({});
+    }
+  }
+  /// Whether input from pad `id` counts: it is the active pad, or it becomes it.
+  bool Claim(SDL_JoystickID id) {
+    if (active < 0) active = id;
+    return active == id;
   }
 };
 
@@ -76,23 +107,32 @@ SdlInputFeed::SdlInputFeed() : controllers_(std::make_unique<Controllers>()) {
 
 SdlInputFeed::~SdlInputFeed() = default;
 
-Key KeyFromSdl(int k) {
-  if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
-  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Alpha0) + (k - SDLK_0));
-  switch (k) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_F1: return Key::F1;
-    case SDLK_F12: return Key::F12;
+Key KeyFromScancode(int code) {
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+    return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+  // SDL orders the digit row 1..9, 0.
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+    return static_cast<Key>(static_cast<int>(Key::Alpha1) + (code - SDL_SCANCODE_1));
+  switch (code) {
+    case SDL_SCANCODE_0: return Key::Alpha0;
+    case SDL_SCANCODE_ESCAPE: case SDL_SCANCODE_AC_BACK: return Key::Escape;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Key::Return;
+    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+    case SDL_SCANCODE_TAB: return Key::Tab;
+    case SDL_SCANCODE_DELETE: return Key::Delete;
+    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+    case SDL_SCANCODE_LALT: return Key::LeftAlt;
+    case SDL_SCANCODE_RALT: return Key::RightAlt;
+    case SDL_SCANCODE_PAUSE: return Key::Pause;
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_UP: return Key::Up;
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_F1: return Key::F1;
+    case SDL_SCANCODE_F11: return Key::F11;
+    case SDL_SCANCODE_F12: return Key::F12;
     default: return Key::Unknown;
   }
 }
@@ -102,12 +142,12 @@ void SdlInputFeed::Handle(const SDL_Event& e, SDL_Window* window, SDL_Renderer* 
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) {
-        if (e.key.keysym.sym == SDLK_BACKSPACE) Input::TypeBackspace();
+        if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) Input::TypeBackspace();
         break;
       }
       bool down = e.type == SDL_KEYDOWN;
-      if (down && e.key.keysym.sym == SDLK_BACKSPACE) Input::TypeBackspace();
-      if (Key k = KeyFromSdl(e.key.keysym.sym); k != Key::Unknown) Input::SetKey(k, down);
+      if (down && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) Input::TypeBackspace();
+      if (Key k = KeyFromScancode(e.key.keysym.scancode); k != Key::Unknown) Input::SetKey(k, down);
       break;
     }
     case SDL_TEXTINPUT: Input::TypeText(e.text.text); break;
@@ -137,24 +177,29 @@ void SdlInputFeed::Handle(const SDL_Event& e, SDL_Window* window, SDL_Renderer* 
     case SDL_CONTROLLERDEVICEREMOVED: controllers_->Remove(e.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
+      bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+      if (down ? !controllers_->Claim(e.cbutton.which) : e.cbutton.which != controllers_->active) break;
       bool known = false;
       GamepadButton b = ButtonFromSdl(e.cbutton.button, known);
-      if (known) Input::SetGamepadButton(b, e.type == SDL_CONTROLLERBUTTONDOWN);
+      if (known) Input::SetGamepadButton(b, down);
       break;
     }
+    case SDL_CONTROLLERAXISMOTION:
+      if (std::abs(e.caxis.value) > static_cast<int>(kStickDeadZone * 32767)) controllers_->Claim(e.caxis.which);
+      break;
     default: break;
   }
 }
 
 void SdlInputFeed::Poll() {
   Input::SetGamepadConnected(!controllers_->open.empty());
-  if (controllers_->open.empty()) {
+  SDL_GameController* c = controllers_->Active();
+  if (!c) {
+    // The stick is left as it is: without a pad, only a script or a replay sets it.
     Input::SetAcceleration({});
     return;
   }
-  SDL_GameController* c = controllers_->open.front();
-  // SDL's y axis points down; the game's stick points up.
-  Input::SetGamepadStick({StickAxis(c, SDL_CONTROLLER_AXIS_LEFTX), -StickAxis(c, SDL_CONTROLLER_AXIS_LEFTY)});
+  Input::SetGamepadStick(Stick(c));
   float accel[3] = {0, 0, 0};
   if (SDL_GameControllerIsSensorEnabled(c, SDL_SENSOR_ACCEL) &&
       SDL_GameControllerGetSensorData(c, SDL_SENSOR_ACCEL, accel, 3) == 0)

@@ -1,6 +1,7 @@
 #pragma once
-// Turns SDL events into Input: keys, text, mouse as touch 0, real fingers, game controllers
-// (left stick, bound buttons, accelerometer as tilt).
+// Turns SDL events into Input: keys by their place on the keyboard, text, mouse as touch 0, real
+// fingers, game controllers (left stick with a round dead zone, bound buttons and D-pad,
+// accelerometer as tilt). Pads may come and go while running; the first that sends input is used.
 #include <memory>
 
 #include "engine/input/Key.h"
@@ -28,7 +29,8 @@ class SdlInputFeed {
   std::unique_ptr<Controllers> controllers_;
 };
 
-/// Maps an SDL key code to a Key (Unknown when the game does not use it).
-Key KeyFromSdl(int sdlKeycode);
+/// Maps an SDL scancode (a key's place, whatever the layout prints on it) to a Key; Unknown
+/// when the game does not use it.
+Key KeyFromScancode(int sdlScancode);
 
 }  // namespace engine

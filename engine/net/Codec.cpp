@@ -61,6 +61,10 @@ class Writer {
       Val(value);
     }
   }
+  void Keys(const std::vector<std::string>& keys) {
+    Array(keys.size());
+    for (const std::string& k : keys) String(k);
+  }
   void Args(const Arguments& args) {
     Array(args.size());
     for (const Value& v : args) Val(v);
@@ -127,6 +131,17 @@ class Reader {
       if (!table.emplace(std::move(key), ReadValue(kv.val)).second) throw DecodeError("duplicate key");
     }
     return table;
+  }
+  std::vector<std::string> Keys() {
+    const auto& o = Next();
+    if (o.type != msgpack::type::ARRAY) throw DecodeError("expected a key list");
+    if (o.via.array.size > kMaxTableEntries) throw DecodeError("too many keys");
+    std::vector<std::string> keys;
+    for (std::uint32_t i = 0; i < o.via.array.size; ++i) {
+      keys.push_back(ReadString(o.via.array.ptr[i], kMaxKeyBytes, true));
+      if (keys.back().empty()) throw DecodeError("empty key");
+    }
+    return keys;
   }
   Arguments Args() {
     const auto& o = Next();
@@ -265,7 +280,7 @@ ClientMessage DecodeRequestObject(const msgpack::object& o) {
     case 2: { reader(0); return request::JoinRandomRoom{}; }
     case 3: { reader(0); return request::LeaveRoom{}; }
     case 4: { auto r = reader(1); return request::SetNickname{r.String(kMaxNameBytes, true)}; }
-    case 5: { auto r = reader(3); request::SetProperties m; m.actor = r.Int32(); m.values = r.Table(); m.expected = r.Table(); return m; }
+    case 5: { auto r = reader(4); request::SetProperties m; m.actor = r.Int32(); m.values = r.Table(); m.expected = r.Table(); m.absent = r.Keys(); return m; }
     case 6: { auto r = reader(1); return request::SetRoomOpen{r.Bool()}; }
     case 7: { auto r = reader(1); return request::LoadScene{r.Int32()}; }
     case 8: { auto r = reader(6); request::Spawn m; m.view = r.UInt64(); m.path = r.String(kMaxPathBytes, true); m.roomObject = r.Bool(); m.state = r.State(); return m; }
@@ -321,7 +336,7 @@ void EncodeFields(Writer& w, const request::JoinRoom& m) { w.String(m.name); }
 void EncodeFields(Writer&, const request::JoinRandomRoom&) {}
 void EncodeFields(Writer&, const request::LeaveRoom&) {}
 void EncodeFields(Writer& w, const request::SetNickname& m) { w.String(m.nickname); }
-void EncodeFields(Writer& w, const request::SetProperties& m) { w.Int(m.actor); w.Table(m.values); w.Table(m.expected); }
+void EncodeFields(Writer& w, const request::SetProperties& m) { w.Int(m.actor); w.Table(m.values); w.Table(m.expected); w.Keys(m.absent); }
 void EncodeFields(Writer& w, const request::SetRoomOpen& m) { w.Bool(m.open); }
 void EncodeFields(Writer& w, const request::LoadScene& m) { w.Int(m.scene); }
 void EncodeFields(Writer& w, const request::Spawn& m) { w.UInt(m.view); w.String(m.path); w.Bool(m.roomObject); w.State(m.state); }
@@ -357,7 +372,7 @@ template <typename T> constexpr std::size_t kFieldCount = 0;
 template <> constexpr std::size_t kFieldCount<request::CreateRoom> = 4;
 template <> constexpr std::size_t kFieldCount<request::JoinRoom> = 1;
 template <> constexpr std::size_t kFieldCount<request::SetNickname> = 1;
-template <> constexpr std::size_t kFieldCount<request::SetProperties> = 3;
+template <> constexpr std::size_t kFieldCount<request::SetProperties> = 4;
 template <> constexpr std::size_t kFieldCount<request::SetRoomOpen> = 1;
 template <> constexpr std::size_t kFieldCount<request::LoadScene> = 1;
 template <> constexpr std::size_t kFieldCount<request::Spawn> = 6;
@@ -401,6 +416,12 @@ std::vector<std::uint8_t> Codec::EncodeEvent(const ServerMessage& message) { ret
 Decoded<ClientMessage> Codec::DecodeRequest(const std::uint8_t* data, std::size_t size) {
   return Guard<ClientMessage>(data, size, &DecodeRequestObject);
 }
+std::optional<std::uint8_t> Codec::RequestKind(const std::uint8_t* data, std::size_t size) {
+  // Every request is a short array (fixarray) whose first element is a small positive integer.
+  if (size < 2 || (data[0] & 0xF0) != 0x90 || data[1] > 0x7F) return std::nullopt;
+  return data[1];
+}
+
 Decoded<ServerMessage> Codec::DecodeEvent(const std::uint8_t* data, std::size_t size) {
   return Guard<ServerMessage>(data, size, &DecodeEventObject);
 }

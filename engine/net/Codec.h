@@ -25,6 +25,8 @@ class Codec {
   static std::vector<std::uint8_t> EncodeEvent(const ServerMessage& message);
   static Decoded<ClientMessage> DecodeRequest(const std::uint8_t* data, std::size_t size);
   static Decoded<ServerMessage> DecodeEvent(const std::uint8_t* data, std::size_t size);
+  // The kind number of a request that may not decode, so its refusal can name it.
+  static std::optional<std::uint8_t> RequestKind(const std::uint8_t* data, std::size_t size);
 };
 
 }  // namespace engine::net

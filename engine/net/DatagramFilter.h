@@ -12,6 +12,9 @@ namespace engine::net {
 class DatagramFilter {
  public:
   static bool Accept(const std::uint8_t* data, std::size_t size, const std::function<bool(std::uint16_t)>& senderHoldsSlot);
+  // True when an accepted datagram carries a fragment of a reliable packet over maxBytes.
+  // ENet would drop such fragments unacknowledged, and the sender would stall until time-out.
+  static bool CarriesOversizedPacket(const std::uint8_t* data, std::size_t size, std::size_t maxBytes);
 };
 
 }  // namespace engine::net

@@ -7,7 +7,7 @@ namespace engine::net {
 
 // Bounds shared by the codec and the relay. They keep every message, and the full room
 // state sent to a joining player, well inside one ENet packet.
-inline constexpr std::uint32_t kProtocolVersion = 1;
+inline constexpr std::uint32_t kProtocolVersion = 2;
 // Where the relay listens unless told otherwise, and where the game looks for its own.
 inline constexpr std::uint16_t kDefaultRelayPort = 7350;
 inline constexpr std::size_t kMaxPacketBytes = 64 * 1024;
@@ -19,7 +19,9 @@ inline constexpr std::size_t kMaxTableEntries = 16;     // per message and per s
 inline constexpr std::size_t kMaxRpcNameBytes = 48;
 inline constexpr std::size_t kMaxRpcArgs = 8;
 inline constexpr std::size_t kMaxPathBytes = 64;
-inline constexpr std::size_t kMaxTransformsPerBatch = 64;
+// 48 entries of the largest ids encode to about 1,200 bytes: one datagram under ENet's MTU,
+// so a batch is never split into fragments, which ENet would send reliably.
+inline constexpr std::size_t kMaxTransformsPerBatch = 48;
 inline constexpr std::size_t kMaxPlayersPerRoom = 16;
 inline constexpr std::size_t kMaxObjectsPerRoom = 2048;
 inline constexpr std::size_t kMaxMessageText = 128;     // reasons and failure messages

@@ -34,8 +34,14 @@ struct JoinRoom { std::string name; bool operator==(const JoinRoom&) const = def
 struct JoinRandomRoom { bool operator==(const JoinRandomRoom&) const = default; };
 struct LeaveRoom { bool operator==(const LeaveRoom&) const = default; };
 struct SetNickname { std::string nickname; bool operator==(const SetNickname&) const = default; };
-// actor 0 addresses the room table. Non-empty expected makes the write a compare-and-set.
-struct SetProperties { std::int32_t actor = 0; PropertyTable values, expected; bool operator==(const SetProperties&) const = default; };
+// actor 0 addresses the room table. Non-empty expected or absent makes the write a
+// compare-and-set: the expected keys must hold those values, the absent keys must not exist.
+struct SetProperties {
+  std::int32_t actor = 0;
+  PropertyTable values, expected;
+  std::vector<std::string> absent;
+  bool operator==(const SetProperties&) const = default;
+};
 struct SetRoomOpen { bool open = true; bool operator==(const SetRoomOpen&) const = default; };
 struct LoadScene { std::int32_t scene = 0; bool operator==(const LoadScene&) const = default; };
 struct Spawn { ViewId view = 0; std::string path; bool roomObject = false; TransformState state; bool operator==(const Spawn&) const = default; };

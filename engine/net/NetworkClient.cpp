@@ -1,6 +1,8 @@
 #include "engine/net/NetworkClient.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -21,6 +23,11 @@ std::vector<std::string> KeysOf(const PropertyTable& table) {
   std::vector<std::string> keys;
   for (const auto& [key, _] : table) keys.push_back(key);
   return keys;
+}
+
+// Why the relay would not decode these bytes; empty when it would.
+std::string OverBounds(const std::vector<std::uint8_t>& bytes) {
+  return Codec::DecodeRequest(bytes.data(), bytes.size()).error;
 }
 
 template <typename T>
@@ -136,14 +143,18 @@ void NetworkClient::Service() {
       case ENET_EVENT_TYPE_RECEIVE: {
         Decoded<ServerMessage> decoded = Codec::DecodeEvent(event.packet->data, event.packet->dataLength);
         enet_packet_destroy(event.packet);
-        if (decoded.message) inbox_.push_back(std::move(*decoded.message));
-        else spdlog::warn("net: dropped a malformed message from the relay: {}", decoded.error);
+        if (!decoded.message) spdlog::warn("net: dropped a malformed message from the relay: {}", decoded.error);
+        else if (const auto* moved = std::get_if<event::Transforms>(&*decoded.message); moved && welcomed_) On(*moved);
+        else inbox_.push_back(std::move(*decoded.message));
         break;
       }
       case ENET_EVENT_TYPE_CONNECT:
         transportUpAt_ = Now();
         break;
       case ENET_EVENT_TYPE_DISCONNECT: {
+        // What arrived before the goodbye comes first: often the refusal that says why.
+        DeliverInbox();
+        if (!host_) return;  // a callback disconnected
         spdlog::info("net: connection to the relay lost");
         enet_host_destroy(host_);
         host_ = nullptr;
@@ -158,14 +169,18 @@ void NetworkClient::Service() {
     }
   }
   if (host_ && !welcomed_ && transportUpAt_ >= 0 && Now() - transportUpAt_ > kWelcomeWaitSeconds) Redial();
+  DeliverInbox();
+  SendTransforms();
+  if (host_) enet_host_flush(host_);
+}
+
+void NetworkClient::DeliverInbox() {
   // A callback that disconnects empties the inbox, which ends this loop.
   while (!paused_ && !inbox_.empty()) {
     ServerMessage message = std::move(inbox_.front());
     inbox_.pop_front();
     Dispatch(message);
   }
-  SendTransforms();
-  if (host_) enet_host_flush(host_);
 }
 
 void NetworkClient::Dispatch(const ServerMessage& message) {
@@ -174,13 +189,47 @@ void NetworkClient::Dispatch(const ServerMessage& message) {
   std::visit([this](const auto& m) { On(m); }, message);
 }
 
-bool NetworkClient::Send(const ClientMessage& message) {
-  if (!server_ || !welcomed_) return false;
-  const bool transform = std::holds_alternative<request::Transforms>(message);
+NetworkClient::Delivery NetworkClient::UsualDelivery(const ClientMessage& message) {
+  return std::holds_alternative<request::Transforms>(message) ? Delivery{kTransformChannel, false} : Delivery{kReliableChannel, true};
+}
+
+bool NetworkClient::Send(const ClientMessage& message, std::string* why) {
+  if (!server_ || !welcomed_) {
+    if (why) *why = "not connected";
+    return false;
+  }
   const std::vector<std::uint8_t> bytes = Codec::EncodeRequest(message);
-  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), transform ? 0 : ENET_PACKET_FLAG_RELIABLE);
+  // What the relay could not decode is refused here, at once: the caller learns of it now and
+  // no answer is left owed (our transform batches are built within the bounds).
+  if (!std::holds_alternative<request::Transforms>(message)) {
+    if (std::string error = OverBounds(bytes); !error.empty()) {
+      spdlog::warn("net: not sent, over the relay's bounds: {}", error);
+      if (why) *why = std::move(error);
+      return false;
+    }
+  }
+  return Transmit(bytes, UsualDelivery(message));
+}
+
+bool NetworkClient::SendRaw(const ClientMessage& message, std::optional<Delivery> delivery) {
+  if (!server_ || !welcomed_) return false;
+  return Transmit(Codec::EncodeRequest(message), delivery.value_or(UsualDelivery(message)));
+}
+
+bool NetworkClient::SendRawBytes(const std::vector<std::uint8_t>& bytes, Delivery delivery) {
+  if (!host_) return false;
+  // Past our own size bound too, which only a probe ever means to cross.
+  const std::size_t bound = std::exchange(host_->maximumPacketSize, ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE);
+  const bool sent = Transmit(bytes, delivery);
+  host_->maximumPacketSize = bound;
+  return sent;
+}
+
+bool NetworkClient::Transmit(const std::vector<std::uint8_t>& bytes, Delivery delivery) {
+  if (!server_) return false;
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), delivery.reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
   if (!packet) return false;
-  if (enet_peer_send(server_, transform ? kTransformChannel : kReliableChannel, packet) != 0) {
+  if (enet_peer_send(server_, delivery.channel, packet) != 0) {
     enet_packet_destroy(packet);
     return false;
   }
@@ -190,17 +239,19 @@ bool NetworkClient::Send(const ClientMessage& message) {
 // ---- matchmaking
 
 void NetworkClient::CreateRoom(const std::string& name, const RoomOptions& options) {
-  if (!Send(request::CreateRoom{name, options.maxPlayers, options.open, options.visible}))
-    inbox_.push_back(event::JoinFailed{JoinAttempt::Create, kInvalidRequest, "not connected"});
+  std::string why;
+  if (!Send(request::CreateRoom{name, options.maxPlayers, options.open, options.visible}, &why))
+    inbox_.push_back(event::JoinFailed{JoinAttempt::Create, kInvalidRequest, why});
 }
 
 void NetworkClient::JoinRoom(const std::string& name) {
-  if (!Send(request::JoinRoom{name})) inbox_.push_back(event::JoinFailed{JoinAttempt::Join, kInvalidRequest, "not connected"});
+  std::string why;
+  if (!Send(request::JoinRoom{name}, &why)) inbox_.push_back(event::JoinFailed{JoinAttempt::Join, kInvalidRequest, why});
 }
 
 void NetworkClient::JoinRandomRoom() {
-  if (!Send(request::JoinRandomRoom{}))
-    inbox_.push_back(event::JoinFailed{JoinAttempt::JoinRandom, kInvalidRequest, "not connected"});
+  std::string why;
+  if (!Send(request::JoinRandomRoom{}, &why)) inbox_.push_back(event::JoinFailed{JoinAttempt::JoinRandom, kInvalidRequest, why});
 }
 
 void NetworkClient::LeaveRoom() {
@@ -231,70 +282,80 @@ SharedTable* NetworkClient::TableOf(std::int32_t actor) {
   return player ? &player->properties : nullptr;
 }
 
-void NetworkClient::SetNickname(const std::string& nickname) {
-  if (nickname == nickname_) return;  // callers refresh it often; only changes travel
+bool NetworkClient::SetNickname(const std::string& nickname) {
+  if (nickname == nickname_) return true;  // callers refresh it often; only changes travel
+  if (std::string error = OverBounds(Codec::EncodeRequest(request::SetNickname{nickname})); !error.empty()) {
+    spdlog::warn("net: nickname not set: {}", error);
+    return false;
+  }
   nickname_ = nickname;
   if (InRoom()) MutablePlayer(room_->localActor)->nickname = nickname;
-  Send(request::SetNickname{nickname});
+  Send(request::SetNickname{nickname});  // while not connected, the welcome sends it
+  return true;
 }
 
 bool NetworkClient::SetPlayerProperties(std::int32_t actor, const PropertyTable& values, const PropertyTable& expected) {
   if (actor == kRoomOwner) return false;
-  return WriteProperties(actor, values, expected, std::nullopt, 0);
+  return WriteProperties(request::SetProperties{actor, values, expected, {}}, std::nullopt, 0);
 }
 
 bool NetworkClient::SetRoomProperties(const PropertyTable& values, const PropertyTable& expected) {
   if (!IsHost()) return false;
-  return WriteProperties(kRoomOwner, values, expected, std::nullopt, 0);
+  return WriteProperties(request::SetProperties{kRoomOwner, values, expected, {}}, std::nullopt, 0);
 }
 
-bool NetworkClient::WriteProperties(std::int32_t actor, const PropertyTable& values, const PropertyTable& expected,
-                                    std::optional<std::pair<std::string, std::int32_t>> raise, int attempts) {
-  if (!InRoom() || values.empty()) return false;
-  SharedTable* table = TableOf(actor);
-  if (!table || !Send(request::SetProperties{actor, values, expected})) return false;
-  if (expected.empty()) table->WriteLocal(values);
-  writes_.push_back(PendingWrite{actor, KeysOf(values), !expected.empty(), std::move(raise), attempts});
+bool NetworkClient::WriteProperties(request::SetProperties write, std::optional<std::string> raise, int attempts) {
+  if (!InRoom() || write.values.empty()) return false;
+  SharedTable* table = TableOf(write.actor);
+  if (!table || !Send(write)) return false;
+  const bool compareAndSet = !write.expected.empty() || !write.absent.empty();
+  if (!compareAndSet) table->WriteLocal(write.values);
+  writes_.push_back(PendingWrite{write.actor, KeysOf(write.values), compareAndSet, std::move(raise), attempts});
   return true;
 }
 
-bool NetworkClient::RaisePlayerProperty(std::int32_t actor, const std::string& key, std::int32_t delta) {
-  if (actor == kRoomOwner || !TableOf(actor)) return false;
+bool NetworkClient::RaisePlayerProperty(std::int32_t actor, const std::string& key, std::int32_t times) {
+  if (times < 1 || actor == kRoomOwner || !TableOf(actor)) return false;
   auto backlog = raiseBacklog_.find({actor, key});
-  if (backlog != raiseBacklog_.end()) {  // one is in flight: ride along with the next attempt
-    backlog->second += delta;
+  if (backlog != raiseBacklog_.end()) {  // one is in flight: these follow it
+    backlog->second += times;
     return true;
   }
-  return SendRaise(actor, key, delta, 0);
+  if (!SendRaise(actor, key, 0)) return false;
+  raiseBacklog_[{actor, key}] = times - 1;
+  return true;
 }
 
-bool NetworkClient::SendRaise(std::int32_t actor, const std::string& key, std::int32_t delta, int attempts) {
+// One step at a time, from the value this peer last saw: the relay takes another player's
+// table only as raises by one.
+bool NetworkClient::SendRaise(std::int32_t actor, const std::string& key, int attempts) {
   SharedTable* table = TableOf(actor);
   if (!table) return false;
   auto it = table->Values().find(key);
-  if (it == table->Values().end()) return WriteProperties(actor, {{key, delta}}, {}, std::nullopt, 0);
+  if (it == table->Values().end())
+    return WriteProperties(request::SetProperties{actor, {{key, std::int32_t{1}}}, {}, {key}}, key, attempts);
   const auto* current = std::get_if<std::int32_t>(&it->second);
-  if (!current) return false;
-  if (!WriteProperties(actor, {{key, *current + delta}}, {{key, *current}}, std::make_pair(key, delta), attempts)) return false;
-  raiseBacklog_.try_emplace({actor, key}, 0);
-  return true;
+  if (!current || *current == std::numeric_limits<std::int32_t>::max()) return false;
+  return WriteProperties(request::SetProperties{actor, {{key, *current + 1}}, {{key, *current}}, {}}, key, attempts);
 }
 
-// After a raise's answer: a refused one goes again from the value now known, together with
-// anything raised meanwhile; a landed one sends what was raised meanwhile.
+// After a raise's answer: a refused one goes again from the value now known; a landed one
+// lets the next waiting raise go.
 void NetworkClient::FinishRaise(const PendingWrite& write, bool landed) {
-  const auto slot = std::make_pair(write.actor, write.raise->first);
-  auto backlog = raiseBacklog_.find(slot);
-  const std::int32_t waiting = backlog == raiseBacklog_.end() ? 0 : backlog->second;
-  if (backlog != raiseBacklog_.end()) raiseBacklog_.erase(backlog);
-  const std::int32_t delta = (landed ? 0 : write.raise->second) + waiting;
-  const int attempts = landed ? 0 : write.attempts + 1;
-  if (delta == 0) return;
-  if (attempts >= kMaxRaiseAttempts) {
-    spdlog::warn("net: gave up raising '{}' of player {} by {}", slot.second, slot.first, delta);
+  auto backlog = raiseBacklog_.find({write.actor, *write.raise});
+  if (backlog == raiseBacklog_.end()) return;
+  if (landed && backlog->second == 0) {
+    raiseBacklog_.erase(backlog);
     return;
   }
-  SendRaise(write.actor, slot.second, delta, attempts);
+  if (landed) --backlog->second;
+  const int attempts = landed ? 0 : write.attempts + 1;
+  if (attempts >= kMaxRaiseAttempts) {
+    spdlog::warn("net: gave up raising '{}' of player {} ({} raises)", *write.raise, write.actor, backlog->second + 1);
+    raiseBacklog_.erase(backlog);
+    return;
+  }
+  if (!SendRaise(write.actor, *write.raise, attempts)) raiseBacklog_.erase(backlog);
 }
 
 bool NetworkClient::SetRoomOpen(bool open) {
@@ -306,7 +367,19 @@ bool NetworkClient::SetRoomOpen(bool open) {
 bool NetworkClient::LoadScene(std::int32_t scene) {
   if (!IsHost() || !Send(request::LoadScene{scene})) return false;
   room_->scene = scene;
+  ForgetOthersObjects();
   return true;
+}
+
+// A scene load clears the room's objects on the relay, and each peer's scene change destroys
+// its copies. Our own objects stay known until their destruction sends the removal: one that
+// reached the relay after the load is removed that way.
+void NetworkClient::ForgetOthersObjects() {
+  std::erase_if(objects_, [&](const auto& entry) {
+    if (IsMine(entry.first)) return false;
+    remote_.erase(entry.first);
+    return true;
+  });
 }
 
 // ---- objects
@@ -356,7 +429,10 @@ bool NetworkClient::SendRpc(ViewId view, const std::string& name, RpcTarget targ
 
 void NetworkClient::SetTransform(ViewId view, const TransformState& state) {
   if (!IsMine(view)) return;
-  if (auto it = objects_.find(view); it != objects_.end()) it->second.state = state;
+  if (auto it = objects_.find(view); it != objects_.end()) {
+    if (it->second.state == state) return;  // at rest: nothing to send
+    it->second.state = state;
+  }
   dirty_[view] = state;
 }
 
@@ -498,6 +574,7 @@ void NetworkClient::On(const event::RoomOpenChanged& m) {
 void NetworkClient::On(const event::SceneLoad& m) {
   if (!room_) return;
   room_->scene = m.scene;
+  ForgetOthersObjects();
   Notify([&](NetworkListener& l) { l.OnSceneLoadRequested(m.scene); });
 }
 
@@ -520,7 +597,7 @@ void NetworkClient::On(const event::Rpc& m) {
 }
 
 void NetworkClient::On(const event::Transforms& m) {
-  if (!room_) return;
+  if (!room_ || leaving_) return;
   const double now = Now();
   for (const TransformEntry& e : m.entries) {
     auto it = objects_.find(e.view);
@@ -535,7 +612,7 @@ void NetworkClient::On(const event::Refused& m) {
     const PendingWrite write = std::move(writes_.front());
     writes_.pop_front();
     if (SharedTable* table = TableOf(write.actor); table && !write.compareAndSet) table->Release(write.keys);
-    if (write.raise) raiseBacklog_.erase({write.actor, write.raise->first});
+    if (write.raise) raiseBacklog_.erase({write.actor, *write.raise});
   }
   spdlog::warn("net: the relay refused request {}: {}", m.kind, m.reason);
   Notify([&](NetworkListener& l) { l.OnRefused(m.kind, m.reason); });

@@ -39,10 +39,12 @@ class NetworkClient {
 
   // Sends what is queued, receives what arrived and delivers the callbacks.
   void Service();
-  // While paused (for a scene load), room events wait in order; transforms keep flowing.
+  // While paused (for a scene load), room events wait in order; transforms keep flowing
+  // (to the objects already known).
   void SetDispatchPaused(bool paused) { paused_ = paused; }
 
-  // Matchmaking: exactly one of joined / the matching failure follows each call.
+  // Matchmaking: exactly one of joined / the matching failure follows each call. A request
+  // over the relay's bounds fails at once (kInvalidRequest), as the relay would fail it.
   void CreateRoom(const std::string& name, const RoomOptions& options);
   void JoinRoom(const std::string& name);
   void JoinRandomRoom();
@@ -59,15 +61,19 @@ class NetworkClient {
   const std::vector<NetPlayer>& Players() const;  // join order
   const PropertyTable& RoomProperties() const;
 
-  void SetNickname(const std::string& nickname);
+  // False, and nothing changes, for a name over the bounds.
+  bool SetNickname(const std::string& nickname);
   const std::string& Nickname() const { return nickname_; }
 
   // Merged into the stored table and sent to all. Without expected values the write shows
   // locally at once; with them the relay applies it only if they match (compare-and-set).
+  // False, with nothing sent, for a write over the bounds. The relay takes writes to another
+  // player's table only as raises by one (RaisePlayerProperty).
   bool SetPlayerProperties(std::int32_t actor, const PropertyTable& values, const PropertyTable& expected = {});
   bool SetRoomProperties(const PropertyTable& values, const PropertyTable& expected = {});  // host only
-  // Adds delta to an int player property with compare-and-set, retrying until it lands.
-  bool RaisePlayerProperty(std::int32_t actor, const std::string& key, std::int32_t delta = 1);
+  // Raises an int player property by one, times times, each a compare-and-set (a missing key
+  // must still be missing and becomes 1), retried until it lands.
+  bool RaisePlayerProperty(std::int32_t actor, const std::string& key, std::int32_t times = 1);
   bool SetRoomOpen(bool open);       // host only
   bool LoadScene(std::int32_t scene);  // host only; every other peer gets OnSceneLoadRequested
 
@@ -81,7 +87,7 @@ class NetworkClient {
   // Host target on the host itself, and All everywhere, run the local handler at once.
   bool SendRpc(ViewId view, const std::string& name, RpcTarget target, const Arguments& args = {});
 
-  // Owned objects: the latest state is sent once per send interval.
+  // Owned objects: the latest state is sent once per send interval, if it changed.
   void SetTransform(ViewId view, const TransformState& state);
   // Remote objects: the interpolated state to show now.
   TransformState SampleTransform(ViewId view) const;
@@ -89,9 +95,14 @@ class NetworkClient {
 
   std::uint32_t RoundTripMs() const;
 
-  // Sends a request exactly as given, past this client's own checks and bookkeeping; for
-  // tools that probe the relay's rules.
-  bool SendRaw(const ClientMessage& message) { return Send(message); }
+  // Sends a request exactly as given, past this client's own checks and bookkeeping, by
+  // default on its usual channel; for tools that probe the relay's rules.
+  struct Delivery {
+    std::uint8_t channel;
+    bool reliable;
+  };
+  bool SendRaw(const ClientMessage& message, std::optional<Delivery> delivery = std::nullopt);
+  bool SendRawBytes(const std::vector<std::uint8_t>& bytes, Delivery delivery);
 
  private:
   struct RoomState {
@@ -106,10 +117,11 @@ class NetworkClient {
     std::int32_t actor = 0;
     std::vector<std::string> keys;
     bool compareAndSet = false;
-    std::optional<std::pair<std::string, std::int32_t>> raise;  // key, delta
+    std::optional<std::string> raise;  // the key a raise by one is for
     int attempts = 0;
   };
   template <typename Fn> void Notify(Fn&& fn);
+  void DeliverInbox();
   void Dispatch(const ServerMessage& message);
   void On(const event::Welcome&);
   void On(const event::Joined&);
@@ -128,10 +140,12 @@ class NetworkClient {
   void On(const event::Rpc&);
   void On(const event::Transforms&);
   void On(const event::Refused&);
-  bool Send(const ClientMessage& message);
-  bool WriteProperties(std::int32_t actor, const PropertyTable& values, const PropertyTable& expected,
-                       std::optional<std::pair<std::string, std::int32_t>> raise, int attempts);
-  bool SendRaise(std::int32_t actor, const std::string& key, std::int32_t delta, int attempts);
+  bool Send(const ClientMessage& message, std::string* why = nullptr);
+  static Delivery UsualDelivery(const ClientMessage& message);
+  bool Transmit(const std::vector<std::uint8_t>& bytes, Delivery delivery);
+  bool WriteProperties(request::SetProperties write, std::optional<std::string> raise, int attempts);
+  bool SendRaise(std::int32_t actor, const std::string& key, int attempts);
+  void ForgetOthersObjects();
   void FinishRaise(const PendingWrite& write, bool landed);
   SharedTable* TableOf(std::int32_t actor);
   NetPlayer* MutablePlayer(std::int32_t actor);
@@ -160,7 +174,7 @@ class NetworkClient {
   std::unordered_map<ViewId, TransformInterpolator> remote_;
   std::map<ViewId, TransformState> dirty_;
   std::deque<PendingWrite> writes_;
-  // One compare-and-set raise in flight per (actor, key); later raises add up here meanwhile.
+  // One compare-and-set raise in flight per (actor, key); the raises still to send after it.
   std::map<std::pair<std::int32_t, std::string>, std::int32_t> raiseBacklog_;
   std::uint32_t nextSequence_ = 1;
   double transformInterval_ = 0.05;

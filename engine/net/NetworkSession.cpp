@@ -16,8 +16,14 @@ NetworkSession* gBuilding = nullptr;  // the session whose copy is being instant
 NetworkSession::NetworkSession(NetworkClient& client) : client_(client), previous_(gCurrent) {
   gCurrent = this;
   client_.AddListener(this);
-  if (World* world = World::Current())
+  if (World* world = World::Current()) {
     sceneSubscription_ = world->OnSceneLoaded([this](const std::string&, int) { client_.SetDispatchPaused(false); });
+    // Views of the scene that woke before this session existed.
+    world->ForEachObject([this](GameObject& object) {
+      for (NetworkView* view : object.GetComponents<NetworkView>())
+        if (!view->session_) BindSceneView(*view);
+    });
+  }
 }
 
 NetworkSession::~NetworkSession() {
@@ -82,6 +88,16 @@ NetworkView* NetworkSession::FindView(ViewId view) const {
 void NetworkSession::Bind(NetworkView& view) {
   view.session_ = this;
   views_[view.viewId()] = &view;
+}
+
+void NetworkSession::BindSceneView(NetworkView& view) {
+  if (view.sceneViewId_ == 0 || !IsSceneView(view.sceneViewId_)) {
+    // Views on children of a spawned object are never given an id: its root's view serves them.
+    if (view.transform().parent()) spdlog::warn("net: a network view on '{}', a child, has no id; its root's view carries its calls", view.gameObject().name());
+    return;
+  }
+  view.viewId_ = view.sceneViewId_;
+  Bind(view);
 }
 
 void NetworkSession::Unbind(NetworkView& view) {

@@ -59,6 +59,7 @@ class NetworkSession : public NetworkListener {
   GameObject* Spawn(const std::string& path, Vec3 position, float rotation, bool roomObject);
   GameObject* Build(const Identity& identity, Vec3 position, float rotation);
   void Bind(NetworkView& view);
+  void BindSceneView(NetworkView& view);
   void Unbind(NetworkView& view);
 
   NetworkClient& client_;

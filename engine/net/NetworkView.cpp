@@ -7,21 +7,30 @@
 
 namespace engine::net {
 
+namespace {
+
+void CollectReceivers(GameObject& object, std::vector<RpcReceiver*>& out) {
+  for (RpcReceiver* receiver : object.GetComponents<RpcReceiver>()) out.push_back(receiver);
+  for (Transform* child : object.transform().children()) CollectReceivers(child->gameObject(), out);
+}
+
+}  // namespace
+
 void NetworkView::Awake() {
   NetworkSession* session = NetworkSession::Current();
-  if (!session) return;
+  if (!session) return;  // a scene view binds when a session starts
   if (session->pending_ && !transform().parent()) {
     viewId_ = session->pending_->view;
     owner_ = session->pending_->owner;
     path_ = session->pending_->path;
     session->pending_.reset();
-  } else if (sceneViewId_ != 0 && IsSceneView(sceneViewId_)) {
-    viewId_ = sceneViewId_;
+    session->Bind(*this);
   } else {
-    return;
+    session->BindSceneView(*this);
   }
-  session->Bind(*this);
 }
+
+NetworkView* NetworkView::Of(const GameObject& object) { return object.GetComponentInParent<NetworkView>(); }
 
 bool NetworkView::IsMine() const { return session_ && session_->client().IsMine(viewId_); }
 
@@ -31,9 +40,10 @@ bool NetworkView::Send(const std::string& name, RpcTarget target, const Argument
 }
 
 void NetworkView::Dispatch(const std::string& name, const Arguments& args) {
+  std::vector<RpcReceiver*> receivers;
+  CollectReceivers(gameObject(), receivers);
   bool handled = false;
-  for (RpcReceiver* receiver : gameObject().GetComponents<RpcReceiver>())
-    handled = receiver->InvokeRpc(name, args, session_->client()) || handled;
+  for (RpcReceiver* receiver : receivers) handled = receiver->InvokeRpc(name, args, session_->client()) || handled;
   if (!handled) spdlog::warn("net: no handler for {} on '{}'", name, gameObject().name());
 }
 
@@ -51,7 +61,10 @@ void NetworkView::LateUpdate() {
 }
 
 void NetworkView::OnDestroy() {
-  if (session_) session_->Unbind(*this);
+  if (!session_) return;
+  // A plain destroy or a scene change must not leave the object behind on the relay.
+  if (IsMine() && !IsSceneView(viewId_)) session_->client().Remove(viewId_);
+  session_->Unbind(*this);
 }
 
 }  // namespace engine::net

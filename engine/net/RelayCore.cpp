@@ -1,6 +1,7 @@
 #include "engine/net/RelayCore.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 
@@ -11,10 +12,29 @@ namespace {
 
 constexpr std::int32_t kMaxSceneNumber = 1023;
 constexpr std::uint32_t kLoggedRefusals = 20;
+constexpr std::uint8_t kUnknownKind = 255;
 
 template <typename T>
 constexpr std::size_t KindOf() {
   return ClientMessage(std::in_place_type<T>).index();
+}
+
+// Another player's table may only be raised: every written key an int one above its expected
+// value, or 1 where it must not exist yet (kill counts the victim or a teammate raises).
+bool IsRaiseByOne(const request::SetProperties& m) {
+  if (m.expected.size() + m.absent.size() != m.values.size()) return false;
+  for (const auto& [key, value] : m.values) {
+    const auto* raised = std::get_if<std::int32_t>(&value);
+    if (!raised) return false;
+    if (std::find(m.absent.begin(), m.absent.end(), key) != m.absent.end()) {
+      if (*raised != 1) return false;
+      continue;
+    }
+    auto it = m.expected.find(key);
+    const auto* before = it == m.expected.end() ? nullptr : std::get_if<std::int32_t>(&it->second);
+    if (!before || *before == std::numeric_limits<std::int32_t>::max() || *raised != *before + 1) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -54,16 +74,27 @@ void RelayCore::Send(const std::vector<PeerId>& to, const ServerMessage& message
 }
 
 void RelayCore::Fail(PeerId id, JoinAttempt attempt, std::int32_t code, const std::string& message) {
+  stats_.joinFailures.fetch_add(1, std::memory_order_relaxed);
   spdlog::info("peer {}: {} failed: {}", id, attempt == JoinAttempt::Create ? "create" : attempt == JoinAttempt::Join ? "join" : "join random", message);
   Send(id, event::JoinFailed{attempt, code, message});
 }
 
-void RelayCore::Refuse(PeerId id, std::size_t kind, const std::string& reason) {
-  const std::uint32_t count = ++peers_[id].refusals;
+void RelayCore::Refuse(PeerId id, std::size_t kind, Refusal why, const std::string& reason) {
+  auto it = peers_.find(id);
+  if (it == peers_.end()) return;
+  const std::uint32_t count = ++it->second.refusals;
   if (count <= kLoggedRefusals) spdlog::warn("peer {}: refused request {}: {}", id, kind, reason);
   if (count == kLoggedRefusals) spdlog::warn("peer {}: further refusals are counted, not logged", id);
-  stats_.refused.fetch_add(1, std::memory_order_relaxed);
+  stats_.Refused(why);
   Send(id, event::Refused{static_cast<std::uint8_t>(kind), reason});
+}
+
+void RelayCore::Reject(PeerId id, std::optional<std::uint8_t> kind, Refusal why, const std::string& reason) {
+  // Matchmaking requests get their own failure, so the caller hears exactly one answer.
+  if (kind == KindOf<request::CreateRoom>()) return Fail(id, JoinAttempt::Create, kInvalidRequest, reason);
+  if (kind == KindOf<request::JoinRoom>()) return Fail(id, JoinAttempt::Join, kInvalidRequest, reason);
+  if (kind == KindOf<request::JoinRandomRoom>()) return Fail(id, JoinAttempt::JoinRandom, kInvalidRequest, reason);
+  Refuse(id, kind.value_or(kUnknownKind), why, reason);
 }
 
 void RelayCore::On(PeerId id, Peer& peer, const request::CreateRoom& m) {
@@ -141,15 +172,16 @@ void RelayCore::Leave(Peer& peer) {
   }
   // The service default: a player's objects go with the player; clients drop theirs on PlayerLeft.
   std::erase_if(room->objects, [&](const auto& entry) { return entry.second.owner == actor; });
-  Send(room->Peers(), event::PlayerLeft{actor});
+  // The new host first, so that handlers of the departure already see who leads.
   if (room->hostActor == actor) {
     room->hostActor = room->members.front().actor;  // lowest remaining actor number
     Send(room->Peers(), event::HostChanged{room->hostActor});
   }
+  Send(room->Peers(), event::PlayerLeft{actor});
 }
 
 void RelayCore::On(PeerId id, Peer& peer, const request::LeaveRoom&) {
-  if (!peer.room) return Refuse(id, currentKind_, "not in a room");
+  if (!peer.room) return Refuse(id, currentKind_, Refusal::NotInRoom, "not in a room");
   Leave(peer);
   Send(id, event::LeftRoom{});
 }
@@ -160,33 +192,37 @@ void RelayCore::On(PeerId, Peer& peer, const request::SetNickname& m) {
 }
 
 void RelayCore::On(PeerId id, Peer& peer, const request::SetProperties& m) {
-  if (!peer.room) return Refuse(id, currentKind_, "not in a room");
+  if (!peer.room) return Refuse(id, currentKind_, Refusal::NotInRoom, "not in a room");
   Room& room = *peer.room;
   PropertyTable* table;
   if (m.actor == kRoomOwner) {
-    if (room.hostActor != peer.actor) return Refuse(id, currentKind_, "only the host writes room properties");
+    if (room.hostActor != peer.actor) return Refuse(id, currentKind_, Refusal::HostOnly, "only the host writes room properties");
     table = &room.properties;
   } else {
     Room::Member* target = room.FindMember(m.actor);
-    if (!target) return Refuse(id, currentKind_, "no such player in the room");
+    if (!target) return Refuse(id, currentKind_, Refusal::UnknownTarget, "no such player in the room");
     table = &target->properties;
   }
-  if (m.values.empty()) return Refuse(id, currentKind_, "no values");
+  if (m.values.empty()) return Refuse(id, currentKind_, Refusal::Malformed, "no values");
+  if (m.actor != kRoomOwner && m.actor != peer.actor && !IsRaiseByOne(m))
+    return Refuse(id, currentKind_, Refusal::OwnerOnly, "another player's table takes only compare-and-set raises by one");
   std::size_t newKeys = 0;
   for (const auto& [key, _] : m.values) newKeys += table->contains(key) ? 0 : 1;
-  if (table->size() + newKeys > kMaxTableEntries) return Refuse(id, currentKind_, "property table full");
+  if (table->size() + newKeys > kMaxTableEntries) return Refuse(id, currentKind_, Refusal::OverLimit, "property table full");
 
   bool matches = true;
   for (const auto& [key, expected] : m.expected) {
     auto it = table->find(key);
     matches = matches && it != table->end() && it->second == expected;
   }
+  for (const std::string& key : m.absent) matches = matches && !table->contains(key);
   if (!matches) {
     event::PropertiesRefused refused{m.actor, {}};
-    for (const auto& [key, _] : m.expected) {
-      auto it = table->find(key);
-      if (it != table->end()) refused.current.insert(*it);
-    }
+    auto report = [&](const std::string& key) {
+      if (auto it = table->find(key); it != table->end()) refused.current.insert(*it);
+    };
+    for (const auto& [key, _] : m.expected) report(key);
+    for (const std::string& key : m.absent) report(key);
     spdlog::debug("peer {}: compare-and-set on {} did not match", id, m.actor);
     return Send(id, refused);
   }
@@ -196,53 +232,63 @@ void RelayCore::On(PeerId id, Peer& peer, const request::SetProperties& m) {
 }
 
 void RelayCore::On(PeerId id, Peer& peer, const request::SetRoomOpen& m) {
-  if (!peer.room) return Refuse(id, currentKind_, "not in a room");
-  if (peer.room->hostActor != peer.actor) return Refuse(id, currentKind_, "only the host opens or closes the room");
+  if (!peer.room) return Refuse(id, currentKind_, Refusal::NotInRoom, "not in a room");
+  if (peer.room->hostActor != peer.actor) return Refuse(id, currentKind_, Refusal::HostOnly, "only the host opens or closes the room");
   peer.room->open = m.open;
   Send(peer.room->Peers(peer.actor), event::RoomOpenChanged{m.open});
 }
 
 void RelayCore::On(PeerId id, Peer& peer, const request::LoadScene& m) {
-  if (!peer.room) return Refuse(id, currentKind_, "not in a room");
-  if (peer.room->hostActor != peer.actor) return Refuse(id, currentKind_, "only the host loads scenes");
-  if (m.scene < 0 || m.scene > kMaxSceneNumber) return Refuse(id, currentKind_, "scene number out of range");
-  peer.room->scene = m.scene;
-  Send(peer.room->Peers(peer.actor), event::SceneLoad{m.scene});
+  if (!peer.room) return Refuse(id, currentKind_, Refusal::NotInRoom, "not in a room");
+  if (peer.room->hostActor != peer.actor) return Refuse(id, currentKind_, Refusal::HostOnly, "only the host loads scenes");
+  if (m.scene < 0 || m.scene > kMaxSceneNumber) return Refuse(id, currentKind_, Refusal::OverLimit, "scene number out of range");
+  Room& room = *peer.room;
+  room.scene = m.scene;
+  // Every peer replaces its whole scene, so the old scene's objects are gone everywhere;
+  // a late joiner must not be sent them.
+  room.objects.clear();
+  room.pendingTransforms.clear();
+  room.pendingIndex.clear();
+  Send(room.Peers(peer.actor), event::SceneLoad{m.scene});
 }
 
 void RelayCore::On(PeerId id, Peer& peer, const request::Spawn& m) {
-  if (!peer.room) return Refuse(id, currentKind_, "not in a room");
+  if (!peer.room) return Refuse(id, currentKind_, Refusal::NotInRoom, "not in a room");
   Room& room = *peer.room;
-  if (ViewActor(m.view) != peer.actor) return Refuse(id, currentKind_, "view id not in the sender's range");
-  if (room.objects.contains(m.view)) return Refuse(id, currentKind_, "view id in use");
-  if (m.path.empty()) return Refuse(id, currentKind_, "empty resource path");
-  if (m.roomObject && room.hostActor != peer.actor) return Refuse(id, currentKind_, "only the host spawns room objects");
-  if (room.objects.size() >= kMaxObjectsPerRoom) return Refuse(id, currentKind_, "too many objects in the room");
+  if (ViewActor(m.view) != peer.actor) return Refuse(id, currentKind_, Refusal::OwnerOnly, "view id not in the sender's range");
+  if (room.objects.contains(m.view)) return Refuse(id, currentKind_, Refusal::OwnerOnly, "view id in use");
+  if (m.path.empty()) return Refuse(id, currentKind_, Refusal::Malformed, "empty resource path");
+  if (m.roomObject && room.hostActor != peer.actor) return Refuse(id, currentKind_, Refusal::HostOnly, "only the host spawns room objects");
+  if (room.objects.size() >= kMaxObjectsPerRoom) return Refuse(id, currentKind_, Refusal::OverLimit, "too many objects in the room");
   const std::int32_t owner = m.roomObject ? kRoomOwner : peer.actor;
   room.objects.emplace(m.view, Room::Object{m.path, owner, m.state, room.nextObjectOrder++});
   Send(room.Peers(peer.actor), event::Spawned{m.view, m.path, owner, m.state});
 }
 
 void RelayCore::On(PeerId id, Peer& peer, const request::Remove& m) {
-  if (!peer.room) return Refuse(id, currentKind_, "not in a room");
+  if (!peer.room) return Refuse(id, currentKind_, Refusal::NotInRoom, "not in a room");
   Room& room = *peer.room;
   auto it = room.objects.find(m.view);
-  if (it == room.objects.end()) return Refuse(id, currentKind_, "no such object");
+  if (it == room.objects.end()) {
+    // One of the sender's own objects that a scene load already cleared: nothing to do.
+    if (ViewActor(m.view) == peer.actor) return;
+    return Refuse(id, currentKind_, Refusal::UnknownTarget, "no such object");
+  }
   const std::int32_t owner = it->second.owner;
   const bool isHost = room.hostActor == peer.actor;
   const bool allowed = owner == peer.actor || (isHost && (owner == kRoomOwner || !room.FindMember(owner)));
-  if (!allowed) return Refuse(id, currentKind_, "only the owner removes an object");
+  if (!allowed) return Refuse(id, currentKind_, Refusal::OwnerOnly, "only the owner removes an object");
   room.objects.erase(it);
   Send(room.Peers(peer.actor), event::Removed{m.view});
 }
 
 void RelayCore::On(PeerId id, Peer& peer, const request::Rpc& m) {
-  if (!peer.room) return Refuse(id, currentKind_, "not in a room");
+  if (!peer.room) return Refuse(id, currentKind_, Refusal::NotInRoom, "not in a room");
   Room& room = *peer.room;
-  if (!IsSceneView(m.view) && !room.objects.contains(m.view)) return Refuse(id, currentKind_, "no such object");
+  if (!IsSceneView(m.view) && !room.objects.contains(m.view)) return Refuse(id, currentKind_, Refusal::UnknownTarget, "no such object");
   for (const Value& arg : m.args) {
-    if (const auto* player = std::get_if<PlayerRef>(&arg); player && (player->actor < 1 || player->actor >= room.nextActor))
-      return Refuse(id, currentKind_, "player argument names no player of the room");
+    if (const auto* player = std::get_if<PlayerRef>(&arg); player && (player->actor < kNoPlayer || player->actor >= room.nextActor))
+      return Refuse(id, currentKind_, Refusal::UnknownTarget, "player argument names no player of the room");
   }
   event::Rpc out{m.view, m.name, peer.actor, m.args};
   if (m.target == RpcTarget::All) {
@@ -253,7 +299,7 @@ void RelayCore::On(PeerId id, Peer& peer, const request::Rpc& m) {
   }
 }
 
-void RelayCore::On(PeerId id, Peer& peer, const request::Transforms& m) {
+void RelayCore::On(PeerId, Peer& peer, const request::Transforms& m) {
   if (!peer.room) return;  // unreliable traffic racing a leave; nothing to answer
   Room& room = *peer.room;
   const bool isHost = room.hostActor == peer.actor;
@@ -264,7 +310,7 @@ void RelayCore::On(PeerId id, Peer& peer, const request::Transforms& m) {
       continue;
     }
     if (it->second.owner != peer.actor && !(isHost && it->second.owner == kRoomOwner)) {
-      spdlog::warn("peer {}: dropped transform of view {}: not the owner", id, e.view);
+      // Counted, not logged one by one: the relay logs a summary of these.
       stats_.transformsDropped.fetch_add(1, std::memory_order_relaxed);
       continue;
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -26,6 +27,9 @@ class RelayCore {
   void Connect(PeerId peer);
   void Disconnect(PeerId peer);  // also leaves the room
   void Handle(PeerId peer, const ClientMessage& message);
+  // Answers a request the transport could not hand over (undecodable, on the wrong channel,
+  // too large); kind is the request's kind number when it could be read.
+  void Reject(PeerId peer, std::optional<std::uint8_t> kind, Refusal why, const std::string& reason);
   // Sends every room's transforms gathered since the last flush, one batch per peer.
   void FlushTransforms();
 
@@ -56,7 +60,7 @@ class RelayCore {
   void Enter(PeerId id, Peer& peer, Room& room);
   void Leave(Peer& peer);
   void Fail(PeerId id, JoinAttempt attempt, std::int32_t code, const std::string& message);
-  void Refuse(PeerId id, std::size_t kind, const std::string& reason);
+  void Refuse(PeerId id, std::size_t kind, Refusal why, const std::string& reason);
   void Send(PeerId to, const ServerMessage& message);
   void Send(const std::vector<PeerId>& to, const ServerMessage& message, bool reliable = true);
 

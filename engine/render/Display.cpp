@@ -1,6 +1,9 @@
 #include "engine/render/Display.h"
 
+#include <algorithm>
+#include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,6 +16,7 @@
 #include "engine/input/SdlInputFeed.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/TextRasterizer.h"
 
 namespace engine {
 
@@ -24,6 +28,42 @@ constexpr uint32_t kUnfocusedSleepMs = 50;
 double FrameRate() {
   int fps = Time::targetFrameRate();
   return fps > 0 ? fps : 60;
+}
+
+void SetIcon(SDL_Window* window, const Image& icon) {
+  if (icon.Empty()) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.Data()), icon.Width(), icon.Height(),
+                                                      32, icon.Pitch(), SDL_PIXELFORMAT_RGBA32);
+  if (!s) return;
+  SDL_SetWindowIcon(window, s);
+  SDL_FreeSurface(s);
+}
+
+// F11 and Alt+Enter belong to the window, not to the game.
+bool IsFullscreenToggle(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+  SDL_Scancode code = e.key.keysym.scancode;
+  bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+  return code == SDL_SCANCODE_F11 || (enter && (e.key.keysym.mod & KMOD_ALT));
+}
+
+// The PNG bytes of `surface`. SDL_image does not report a failed write to a file (a full disk
+// reads as success), so the image is encoded in memory and written by us.
+bool EncodePng(SDL_Surface* surface, std::vector<char>& png) {
+  SDL_RWops* sink = SDL_AllocRW();
+  if (!sink) return false;
+  sink->hidden.unknown.data1 = &png;
+  sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+    auto* bytes = static_cast<std::vector<char>*>(rw->hidden.unknown.data1);
+    const char* from = static_cast<const char*>(data);
+    bytes->insert(bytes->end(), from, from + size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+  };
+  return IMG_SavePNG_RW(surface, sink, 1) == 0;
 }
 }  // namespace
 
@@ -43,6 +83,12 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (!options_.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options_.renderDriver.c_str());
+  if (options_.width < kMinWidth || options_.height < kMinHeight) {
+    spdlog::warn("window {}x{} is below the smallest that reads, {}x{}: using that", options_.width, options_.height,
+                 kMinWidth, kMinHeight);
+    options_.width = std::max(options_.width, kMinWidth);
+    options_.height = std::max(options_.height, kMinHeight);
+  }
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                              options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -50,6 +96,8 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw std::runtime_error("cannot open the window: " + why);
   }
+  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+  SetIcon(window_, options_.icon);
   uint32_t flags = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   SDL_Renderer* r = SDL_CreateRenderer(window_, -1, flags);
   if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -66,6 +114,8 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
   SDL_RenderSetLogicalSize(r, options_.designWidth, options_.designHeight);
   renderer_ = std::make_unique<SdlRenderer>(r);
   feed_ = std::make_unique<SdlInputFeed>();
+  // After the renderer, which follows the window's new size from then on.
+  if (options_.fullscreen) SetFullscreen(true);
   System::SetUrlOpener([](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) spdlog::warn("cannot open {}: {}", url, SDL_GetError());
   });
@@ -83,9 +133,20 @@ Display::~Display() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void Display::SetFullscreen(bool on) {
+  if (!window_ || fullscreen_ == on) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    spdlog::warn("cannot {} fullscreen: {}", on ? "enter" : "leave", SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+  spdlog::info("display: {}", on ? "fullscreen" : "windowed");
+}
+
 void Display::SetFocused(bool focused) {
   if (focused_ == focused) return;
   focused_ = focused;
+  Input::SetFocused(focused);
   spdlog::debug("window {}", focused ? "focused: time runs" : "lost focus: time stops");
   if (onFocus_) onFocus_(focused);
 }
@@ -100,6 +161,10 @@ bool Display::PollEvents() {
       if (e.type == SDL_WINDOWEVENT) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocused(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);
+      }
+      if (IsFullscreenToggle(e)) {
+        SetFullscreen(!fullscreen_);
+        continue;
       }
       feed_->Handle(e, window_, sdl);
     }
@@ -131,9 +196,18 @@ double Display::NextFrameSeconds() {
 void Display::Render(World& world) {
   lastWorld_ = &world;
   if (!renderer_->drawsPixels()) return;
+  TextRasterizer::Shared().SetOutputScale(OutputScale());
   lastDrawCalls_ = drawer_.Draw(world, *renderer_, static_cast<float>(options_.designWidth),
                                 static_cast<float>(options_.designHeight));
   renderer_->Present();
+}
+
+float Display::OutputScale() const {
+  int w = 0, h = 0;
+  if (!window_ || SDL_GetRendererOutputSize(static_cast<SdlRenderer&>(*renderer_).sdl(), &w, &h) != 0) return 1;
+  // The letterbox fits the design size into the output: the tighter side sets the scale.
+  return std::min(static_cast<float>(w) / static_cast<float>(options_.designWidth),
+                  static_cast<float>(h) / static_cast<float>(options_.designHeight));
 }
 
 bool Display::SaveScreenshot(const std::string& path) {
@@ -155,11 +229,22 @@ bool Display::SaveScreenshot(const std::string& path) {
   }
   // Alpha is meaningless in a screen capture; keep it opaque for viewers.
   for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) spdlog::error("screenshot {} not written: {}", path, IMG_GetError());
+  std::vector<char> png;
+  const bool encoded = EncodePng(surface, png);
   SDL_FreeSurface(surface);
-  if (ok) spdlog::info("screenshot written to {} ({}x{})", path, w, h);
-  return ok;
+  if (!encoded) {
+    spdlog::error("screenshot {} not written: {}", path, IMG_GetError());
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  if (!out) {
+    spdlog::error("screenshot {} not written: cannot write the file", path);
+    return false;
+  }
+  spdlog::info("screenshot written to {} ({}x{})", path, w, h);
+  return true;
 }
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 //   Display display(options);
 //   while (display.PollEvents()) { world.Frame(display.NextFrameSeconds()); display.Render(world); }
 //   display.SaveScreenshot("shot.png");
-// Windowed: a resizable, high-DPI window letterboxing the design size, vsync and the target
-// frame-rate cap, and time that stops while the window is not focused. Headless: no SDL video
-// at all, a fixed frame time and no sleeping.
+// Windowed: a resizable, high-DPI window letterboxing the design size (never smaller than
+// kMinWidth × kMinHeight, where every panel still reads), F11 or Alt+Enter for borderless
+// fullscreen, vsync and the target frame-rate cap, and time that stops while the window is not
+// focused. Text is rasterised at the output's own pixel size, so it stays sharp on large and
+// high-DPI screens. Headless: no SDL video at all, a fixed frame time and no sleeping.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/FrameDrawer.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
@@ -33,10 +36,17 @@ struct DisplayOptions {
   bool vsync = true;
   /// SDL render driver ("software", "opengl", ...); empty lets SDL choose.
   std::string renderDriver;
+  /// Borderless at the desktop's size from the start.
+  bool fullscreen = false;
+  /// The window's icon; none when empty.
+  Image icon;
 };
 
 class Display {
  public:
+  /// The smallest window, in screen coordinates.
+  static constexpr int kMinWidth = 800, kMinHeight = 450;
+
   /// Opens the window (throws std::runtime_error with SDL's reason when it cannot) or, headless,
   /// the null backend.
   explicit Display(DisplayOptions options = {});
@@ -57,6 +67,9 @@ class Display {
   bool SaveScreenshot(const std::string& path);
 
   bool focused() const { return focused_; }
+  /// Borderless fullscreen at the desktop's size, or back to the window.
+  void SetFullscreen(bool on);
+  bool fullscreen() const { return fullscreen_; }
   /// Called with false when the window loses focus and true when it regains it.
   void OnFocusChanged(std::function<void(bool focused)> callback) { onFocus_ = std::move(callback); }
   int lastDrawCalls() const { return lastDrawCalls_; }
@@ -64,6 +77,8 @@ class Display {
   SDL_Window* window() const { return window_; }
   /// The SDL render driver in use ("software", ...; "null" headless).
   const std::string& driverName() const { return driver_; }
+  /// Output pixels per design pixel (above 1 on a window larger than the design size).
+  float OutputScale() const;
 
  private:
   void SetFocused(bool focused);
@@ -76,6 +91,7 @@ class Display {
   World* lastWorld_ = nullptr;
   std::string driver_ = "null";
   bool focused_ = true;
+  bool fullscreen_ = false;
   bool quit_ = false;
   std::function<void(bool)> onFocus_;
   uint64_t lastFrame_ = 0;

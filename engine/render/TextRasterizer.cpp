@@ -1,11 +1,14 @@
 #include "engine/render/TextRasterizer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include <SDL.h>
 #include <fmt/format.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 #include <spdlog/spdlog.h>
 
 #ifndef SWARMFIRE_FONT_DIR
@@ -16,7 +19,29 @@ namespace engine {
 
 namespace {
 constexpr size_t kMaxCached = 512;
-constexpr int kMinPixels = 4, kMaxPixels = 256;
+// Large enough for the biggest title at 4K and beyond.
+constexpr int kMinPixels = 4, kMaxPixels = 1024;
+
+// The file fontconfig picks for the family, or "" when it has none. A configuration of its
+// own, dropped after the lookup: the two lookups a run makes keep nothing behind.
+std::string FindWithFontconfig(bool bold) {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return "";
+  std::string file;
+  if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"))) {
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+      FcChar8* path = nullptr;
+      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+  }
+  FcConfigDestroy(config);
+  return file;
+}
 }  // namespace
 
 TextRasterizer& TextRasterizer::Shared() {
@@ -48,7 +73,7 @@ TTF_Font* TextRasterizer::Font(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
   auto key = std::make_pair(pixelSize, bold);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  std::string path = std::string(SWARMFIRE_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+  const std::string& path = FontFile(bold);
   TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
   if (!font) {
     spdlog::error("font {} failed to open: {}", path, TTF_GetError());
@@ -59,6 +84,16 @@ TTF_Font* TextRasterizer::Font(int pixelSize, bool bold) {
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   fonts_.emplace(key, font);
   return font;
+}
+
+const std::string& TextRasterizer::FontFile(bool bold) {
+  if (auto it = files_.find(bold); it != files_.end()) return it->second;
+  std::string file = FindWithFontconfig(bold);
+  if (file.empty() || !std::filesystem::is_regular_file(file)) {
+    file = std::string(SWARMFIRE_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    spdlog::debug("fontconfig found no DejaVu Sans{}: using {}", bold ? " Bold" : "", file);
+  }
+  return files_[bold] = file;
 }
 
 std::shared_ptr<Texture> TextRasterizer::Render(const std::string& utf8, int pixelSize, bool bold, int outline,
@@ -106,18 +141,24 @@ Vec2 TextRasterizer::Measure(const std::string& utf8, int pixelSize, bool bold) 
 }
 
 void TextRasterizer::Draw(DrawList& list, const std::string& utf8, Vec2 anchor, const TextStyle& style) {
-  auto body = Render(utf8, style.pixelSize, style.bold, 0, style.align);
+  const float k = outputScale_;
+  auto body = Render(utf8, static_cast<int>(std::lround(static_cast<float>(style.pixelSize) * k)), style.bold, 0, style.align);
   if (!body) return;
-  float w = static_cast<float>(body->width()), h = static_cast<float>(body->height());
+  float w = static_cast<float>(body->width()) / k, h = static_cast<float>(body->height()) / k;
   float x = style.align == TextAlign::Left ? anchor.x : style.align == TextAlign::Right ? anchor.x - w : anchor.x - w * 0.5f;
   float y = anchor.y - h * 0.5f;
+  // On whole output pixels, so each texel lands on one pixel.
+  x = std::round(x * k) / k;
+  y = std::round(y * k) / k;
   if (style.outlinePixels > 0) {
     // The outlined rendering is larger by the outline on every side.
-    if (auto ring = Render(utf8, style.pixelSize, style.bold, style.outlinePixels, style.align)) {
-      float o = static_cast<float>(style.outlinePixels);
+    int outline = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.outlinePixels) * k)));
+    if (auto ring = Render(utf8, static_cast<int>(std::lround(static_cast<float>(style.pixelSize) * k)), style.bold,
+                           outline, style.align)) {
+      float o = static_cast<float>(outline) / k;
       list.Hold(ring);
-      list.Rect(ring.get(), BlendMode::Alpha, x - o, y - o, static_cast<float>(ring->width()),
-                static_cast<float>(ring->height()), 0, 0, 1, 1, style.outlineColor);
+      list.Rect(ring.get(), BlendMode::Alpha, x - o, y - o, static_cast<float>(ring->width()) / k,
+                static_cast<float>(ring->height()) / k, 0, 0, 1, 1, style.outlineColor);
     }
   }
   list.Hold(body);

@@ -1,6 +1,8 @@
 #pragma once
-// Turns UTF-8 text into white textures with DejaVu Sans (SDL2_ttf), cached by content, so labels
-// are tinted by their colour and the same text is never rasterised twice in a row.
+// Turns UTF-8 text into white textures with DejaVu Sans (SDL2_ttf; the files found through
+// fontconfig, else in the usual Debian folder), cached by content, so labels are tinted by their
+// colour and the same text is never rasterised twice in a row. Text is drawn at the design
+// size but rasterised at the output's pixel size, so it is as sharp in a 4K window as at 720p.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,8 +35,11 @@ class TextRasterizer {
 
   /// The text in white, lines split at '\n'; nullptr for empty text or when no font is available.
   std::shared_ptr<Texture> Render(const std::string& utf8, int pixelSize, bool bold, int outline, TextAlign align);
-  /// Size in pixels of the rendered text.
+  /// Size in design pixels of the rendered text.
   Vec2 Measure(const std::string& utf8, int pixelSize, bool bold);
+  /// Output pixels per design pixel; text is rasterised that much larger and drawn back down.
+  void SetOutputScale(float scale) { outputScale_ = scale > 0 ? scale : 1; }
+  float outputScale() const { return outputScale_; }
   /// Draws text with its block aligned horizontally to `anchor` (x) and centred vertically on it.
   void Draw(DrawList& list, const std::string& utf8, Vec2 anchor, const TextStyle& style);
   bool available();
@@ -42,6 +47,7 @@ class TextRasterizer {
  private:
   TextRasterizer() = default;
   TTF_Font* Font(int pixelSize, bool bold);
+  const std::string& FontFile(bool bold);
 
   struct Entry {
     std::shared_ptr<Texture> texture;
@@ -49,6 +55,8 @@ class TextRasterizer {
   };
   bool initialised_ = false, failed_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<bool, std::string> files_;
+  float outputScale_ = 1;
   std::map<std::string, Entry> cache_;
   uint64_t uses_ = 0;
 };

@@ -4,8 +4,9 @@ namespace engine {
 namespace {
 
 struct Journal {
-  std::vector<ServiceReport> reports;
-  std::uint64_t cleared = 0;  // reports dropped by Clear, so numbers stay unique
+  std::deque<ServiceReport> reports;
+  std::uint64_t first = 0;    // number of the oldest report kept, so numbers stay unique
+  std::uint64_t dropped = 0;  // left out of the window since the last Clear
 };
 
 Journal& Current() {
@@ -18,21 +19,29 @@ Journal& Current() {
 std::uint64_t ServiceReports::Add(ServiceReport::Kind kind, std::string_view id, std::int64_t score) {
   Journal& j = Current();
   j.reports.push_back({kind, std::string(id), score, std::nullopt});
-  return j.cleared + j.reports.size() - 1;
+  if (j.reports.size() > kWindow) {
+    j.reports.pop_front();
+    ++j.first;
+    ++j.dropped;
+  }
+  return j.first + j.reports.size() - 1;
 }
 
 void ServiceReports::Resolve(std::uint64_t report, ServiceStatus status) {
   Journal& j = Current();
-  if (report < j.cleared || report - j.cleared >= j.reports.size()) return;
-  j.reports[report - j.cleared].status = status;
+  if (report < j.first || report - j.first >= j.reports.size()) return;
+  j.reports[report - j.first].status = status;
 }
 
-const std::vector<ServiceReport>& ServiceReports::All() { return Current().reports; }
+const std::deque<ServiceReport>& ServiceReports::All() { return Current().reports; }
+
+std::uint64_t ServiceReports::Dropped() { return Current().dropped; }
 
 void ServiceReports::Clear() {
   Journal& j = Current();
-  j.cleared += j.reports.size();
+  j.first += j.reports.size();
   j.reports.clear();
+  j.dropped = 0;
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
-// Every achievement and score the game reported in this process, in order, with what came of it:
-// the record that dumps and tests read, lost reports included.
+// The achievements and scores the game reported in this process, in order, with what came of it:
+// the record that dumps and tests read, lost reports included. The most recent kWindow are kept,
+// so a long session does not grow it without end; the rest are only counted.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/services/ServiceStatus.h"
 
@@ -21,11 +23,16 @@ struct ServiceReport {
 
 class ServiceReports {
  public:
+  static constexpr std::size_t kWindow = 1000;
+
   /// Records a report; the returned number names it for Resolve.
   static std::uint64_t Add(ServiceReport::Kind kind, std::string_view id, std::int64_t score = 0);
-  /// Sets the outcome of a report; reports forgotten by Clear are ignored.
+  /// Sets the outcome of a report; reports forgotten by Clear or left out of the window are ignored.
   static void Resolve(std::uint64_t report, ServiceStatus status);
-  static const std::vector<ServiceReport>& All();
+  /// The most recent reports, oldest first.
+  static const std::deque<ServiceReport>& All();
+  /// How many older reports the window left out since the last Clear.
+  static std::uint64_t Dropped();
   static void Clear();
 };
 

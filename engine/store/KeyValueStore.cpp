@@ -37,18 +37,54 @@ StoreDatabase::Opened ReadUnwritableDirectory(const StoreFiles& files, const std
   return opened;
 }
 
-// SQLite would quietly drop a log with a bad header; keep it for inspection instead.
-bool SetDamagedWalAside(const StoreFiles& files) {
-  if (!files.HasDamagedWal()) return true;
+// SQLite would quietly drop a log with a bad header, or the commits of a log that follow a
+// damaged frame; keep what it would drop instead. False when the store must not be opened.
+bool KeepWhatTheWalWouldLose(const StoreFiles& files) {
+  const StoreFiles::WalCheck wal = files.CheckWal();
+  const std::string name = files.Wal().string();
   std::string error;
-  const auto moved = files.MoveAside({files.Wal(), files.SharedMemory()}, error);
+  switch (wal.state) {
+    case StoreFiles::WalCheck::State::Clean:
+      return true;
+    case StoreFiles::WalCheck::State::Unreadable:
+      spdlog::error("saved data: cannot read write-ahead log {} ({}); the files are left as they are; {}", name,
+                    wal.detail, kNotKept);
+      return false;
+    case StoreFiles::WalCheck::State::BadHeader: {
+      const auto moved = files.MoveAside({files.Wal(), files.SharedMemory()}, error);
+      if (!error.empty()) break;
+      spdlog::error("saved data: write-ahead log {} is damaged (bad header); moved it to {}; the database is kept",
+                    name, JoinPaths(moved));
+      return true;
+    }
+    case StoreFiles::WalCheck::State::Dropping: {
+      const auto copied = files.CopyAside({files.Wal()}, error);
+      if (!error.empty()) break;
+      spdlog::warn("saved data: write-ahead log {} holds {} committed frames that opening it would throw away "
+                   "(damage before them, or no database beside them); kept a copy of it at {}",
+                   name, wal.dropped, JoinPaths(copied));
+      return true;
+    }
+  }
+  spdlog::error("saved data: write-ahead log {} is damaged and could not be set aside ({}); {}", name, error,
+                kNotKept);
+  return false;
+}
+
+// Keeps the database as it is, with its log, before damaged rows are taken out of it.
+bool KeepDamagedOriginal(const StoreFiles& files) {
+  std::vector<std::filesystem::path> originals = {files.Database()};
+  std::error_code ec;
+  if (std::filesystem::file_size(files.Wal(), ec) > 0 && !ec) originals.push_back(files.Wal());
+  std::string error;
+  const auto copied = files.CopyAside(originals, error);
   if (!error.empty()) {
-    spdlog::error("saved data: write-ahead log {} is damaged and could not be moved aside ({}); {}",
-                  files.Wal().string(), error, kNotKept);
+    spdlog::error("saved data: could not keep a copy of {} ({}); its damaged values are left in it",
+                  files.Database().string(), error);
     return false;
   }
-  spdlog::error("saved data: write-ahead log {} is damaged (bad header); moved it to {}; the database is kept",
-                files.Wal().string(), JoinPaths(moved));
+  spdlog::error("saved data: kept the file with the damaged values as {}; they are removed from {}",
+                JoinPaths(copied), files.Database().string());
   return true;
 }
 
@@ -61,7 +97,8 @@ StoreDatabase::Opened OpenReplacingDamaged(const StoreFiles& files) {
   for (const auto& sibling : {files.Wal(), files.SharedMemory()}) {
     (std::filesystem::exists(sibling, ec) ? damaged : created).push_back(sibling);
   }
-  StoreDatabase::Opened opened = StoreDatabase::Open(files.Database());
+  const auto keepOriginal = [&files] { return KeepDamagedOriginal(files); };
+  StoreDatabase::Opened opened = StoreDatabase::Open(files.Database(), keepOriginal);
   if (opened.outcome != StoreDatabase::Outcome::Damaged) return opened;
 
   std::string error;
@@ -74,7 +111,7 @@ StoreDatabase::Opened OpenReplacingDamaged(const StoreFiles& files) {
   }
   spdlog::error("saved data: {} is damaged ({}); moved it to {} and started a fresh store",
                 files.Database().string(), opened.detail, JoinPaths(moved));
-  return StoreDatabase::Open(files.Database());
+  return StoreDatabase::Open(files.Database(), keepOriginal);
 }
 
 KeyValueStore::Backing Report(const StoreFiles& files, const StoreDatabase::Opened& opened) {
@@ -90,7 +127,8 @@ KeyValueStore::Backing Report(const StoreFiles& files, const StoreDatabase::Open
             "changes will not be kept",
             file, opened.version, StoreDatabase::kSchemaVersion);
       } else {
-        spdlog::warn("saved data: {} cannot be written; opened read-only, changes will not be kept", file);
+        spdlog::warn("saved data: {} cannot be written{}; opened read-only, changes will not be kept", file,
+                     opened.detail.empty() ? "" : " (" + opened.detail + ")");
       }
       return KeyValueStore::Backing::ReadOnly;
     case StoreDatabase::Outcome::Damaged:
@@ -130,7 +168,7 @@ KeyValueStore KeyValueStore::Open(const std::filesystem::path& dataDir) {
     const std::string reason = std::strerror(errno);
     return KeyValueStore(Backing::Memory, nullptr, std::move(ReadUnwritableDirectory(files, reason).rows));
   }
-  if (!SetDamagedWalAside(files)) return InMemory();
+  if (!KeepWhatTheWalWouldLose(files)) return InMemory();
 
   StoreDatabase::Opened opened = OpenReplacingDamaged(files);
   const Backing backing = Report(files, opened);

@@ -38,9 +38,11 @@ class KeyValueStore {
   static KeyValueStore InMemory();
 
   // Opens the store of `dataDir`, creating the directory and the file as needed. Never fails:
-  // a damaged file is moved aside and replaced by a fresh one; a directory that cannot be
-  // written, or a file from a newer build, gives a store whose writes stay in memory. Each
-  // such case is logged. A failed open never writes over stored data.
+  // a damaged file is moved aside and replaced by a fresh one; a damaged value reads as its
+  // default once a copy of the file is kept; a log whose commits SQLite would drop is copied
+  // first; a directory or file that cannot be written, a file from a newer build, or one that
+  // is not ours gives a store whose writes stay in memory. Each such case is logged, naming
+  // any file kept. A failed open never writes over stored data.
   static KeyValueStore Open(const std::filesystem::path& dataDir);
 
   KeyValueStore(KeyValueStore&&) noexcept;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <system_error>
 
@@ -70,6 +71,11 @@ std::optional<PrefOption> PrefOption::Parse(std::string_view text, std::string& 
     }
     if (ec != std::errc()) {
       error = Problem(text, fmt::format("\"{}\" is not a number", value));
+      return std::nullopt;
+    }
+    // A dump could not show them (JSON has no NaN or infinity), and no game value is one.
+    if (!std::isfinite(number)) {
+      error = Problem(text, fmt::format("\"{}\" is not a finite number", value));
       return std::nullopt;
     }
     return PrefOption(std::string(key), number);

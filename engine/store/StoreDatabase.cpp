@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -13,15 +13,21 @@ namespace engine {
 namespace {
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS saved ("
+    "CREATE TABLE saved ("
     " key TEXT PRIMARY KEY NOT NULL,"
     " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
-    " value NOT NULL"
+    " value NOT NULL,"
+    " sum INTEGER NOT NULL"
     ") WITHOUT ROWID";
-constexpr const char* kSelectAll = "SELECT key, type, value FROM saved";
+// Layout 1 had no checksums; its rows are trusted once and given theirs.
+constexpr const char* kAddChecksums = "ALTER TABLE saved ADD COLUMN sum INTEGER NOT NULL DEFAULT 0";
+constexpr const char* kSelectAll = "SELECT key, type, value, sum FROM saved";
+constexpr const char* kSelectAllUnsummed = "SELECT key, type, value, 0 FROM saved";
 constexpr const char* kUpsert =
-    "INSERT INTO saved (key, type, value) VALUES (?1, ?2, ?3)"
-    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+    "INSERT INTO saved (key, type, value, sum) VALUES (?1, ?2, ?3, ?4)"
+    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value, sum = excluded.sum";
+constexpr const char* kSetSum = "UPDATE saved SET sum = ?2 WHERE key = ?1";
+constexpr const char* kDelete = "DELETE FROM saved WHERE key = ?1";
 constexpr int kBusyTimeoutMs = 2000;
 constexpr std::size_t kMaxVerdictLength = 200;
 
@@ -89,7 +95,39 @@ std::string ColumnBytes(sqlite3_stmt* statement, int column) {
   return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
 }
 
-// Turns one row back into a value; a row that does not fit the layout is skipped and kept.
+// CRC-32 (IEEE): any one damaged byte, or run of bytes up to 32 bits long, changes it.
+std::uint32_t Crc32(std::uint32_t crc, std::string_view bytes) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> entries{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      entries[n] = c;
+    }
+    return entries;
+  }();
+  crc = ~crc;
+  for (const unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xff] ^ (crc >> 8);
+  return ~crc;
+}
+
+// The checksum kept beside each value: over the key, the type and the value as stored.
+std::int64_t RowSum(std::string_view key, const StoredValue& value) {
+  std::string bytes(key);
+  bytes += '\0';
+  bytes += TypeName(value);
+  bytes += '\0';
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    bytes += *text;
+  } else {
+    const std::uint32_t word = value.index() == 0 ? static_cast<std::uint32_t>(std::get<std::int32_t>(value))
+                                                  : std::bit_cast<std::uint32_t>(std::get<float>(value));
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(word >> shift);
+  }
+  return Crc32(0, bytes);
+}
+
+// Turns one row back into a value; false for a row that does not fit the layout.
 bool DecodeRow(sqlite3_stmt* statement, StoredValue& value) {
   const std::string type = ColumnBytes(statement, 1);
   const int storage = sqlite3_column_type(statement, 2);
@@ -111,20 +149,46 @@ bool DecodeRow(sqlite3_stmt* statement, StoredValue& value) {
   return false;
 }
 
-Failure LoadRows(sqlite3* db, StoreDatabase::Rows& rows) {
+// Reads every row of a file of layout `version`. A row that does not decode, or whose checksum
+// does not match, is damaged: it is logged and goes to `damaged` instead, so it reads as its
+// default. Fails when the table is not laid out as that version has it.
+Failure LoadRows(sqlite3* db, int version, StoreDatabase::Rows& rows, StoreDatabase::Rows& damaged) {
   Statement statement;
-  if (auto failure = Prepare(db, kSelectAll, statement)) return failure;
+  const bool summed = version >= 2;
+  if (auto failure = Prepare(db, summed ? kSelectAll : kSelectAllUnsummed, statement)) return failure;
   int rc;
   while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
     std::string key = ColumnBytes(statement.get(), 0);
     StoredValue value;
-    if (DecodeRow(statement.get(), value)) {
-      rows.emplace_back(std::move(key), std::move(value));
-    } else {
-      spdlog::warn("saved data: ignoring the stored value of key \"{}\": it does not match its type", key);
+    const char* problem = nullptr;
+    if (!DecodeRow(statement.get(), value)) {
+      problem = "it does not match its type";
+    } else if (summed && (sqlite3_column_type(statement.get(), 3) != SQLITE_INTEGER ||
+                          sqlite3_column_int64(statement.get(), 3) != RowSum(key, value))) {
+      problem = "its checksum does not match";
     }
+    if (problem) {
+      spdlog::error("saved data: the stored value of key \"{}\" is damaged ({}); it reads as its default", key,
+                    problem);
+    }
+    (problem ? damaged : rows).emplace_back(std::move(key), std::move(value));
   }
   return rc == SQLITE_DONE ? Failure{} : Fail(db, rc);
+}
+
+// Runs `sql` for each row, its key bound as ?1 and its checksum, where the statement takes one, as ?2.
+Failure ForEachRow(sqlite3* db, const char* sql, const StoreDatabase::Rows& rows) {
+  Statement statement;
+  if (auto failure = Prepare(db, sql, statement)) return failure;
+  const bool takesSum = sqlite3_bind_parameter_count(statement.get()) >= 2;
+  for (const auto& [key, value] : rows) {
+    sqlite3_bind_text64(statement.get(), 1, TextPointer(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (takesSum) sqlite3_bind_int64(statement.get(), 2, RowSum(key, value));
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_DONE) return Fail(db, rc);
+    sqlite3_reset(statement.get());
+  }
+  return {};
 }
 
 // A full read of every page, done before the first write so a bad file stays untouched.
@@ -147,14 +211,13 @@ bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQ
 StoreDatabase::Outcome Classify(const std::filesystem::path& file, int rc) {
   if (IsDamage(rc)) return StoreDatabase::Outcome::Damaged;
   if ((rc & 0xff) != SQLITE_CANTOPEN) return StoreDatabase::Outcome::Unavailable;
-  // Only an existing file that is no usable regular file is damaged. A usable one points at a
-  // passing cause (no file handles left, say), and must not be moved aside for it.
+  // Only something that is no regular file (a directory, say) is damaged. A regular one points
+  // at a passing cause (no file handles left, permissions), and must not be moved aside for it.
   std::error_code ec;
   const auto status = std::filesystem::symlink_status(file, ec);
   if (ec || status.type() == std::filesystem::file_type::not_found) return StoreDatabase::Outcome::Unavailable;
-  const bool usable =
-      status.type() == std::filesystem::file_type::regular && access(file.c_str(), R_OK | W_OK) == 0;
-  return usable ? StoreDatabase::Outcome::Unavailable : StoreDatabase::Outcome::Damaged;
+  return status.type() == std::filesystem::file_type::regular ? StoreDatabase::Outcome::Unavailable
+                                                               : StoreDatabase::Outcome::Damaged;
 }
 
 StoreDatabase::Opened Refuse(const std::filesystem::path& file, const Failure& failure) {
@@ -199,7 +262,8 @@ StoreDatabase::Opened ReadWith(const std::string& name, int flags) {
   Failure failure = OpenConnection(name, flags | SQLITE_OPEN_READONLY, connection);
   if (!failure) failure = CheckIntegrity(connection.get());
   if (!failure) failure = QueryInt(connection.get(), "PRAGMA user_version", opened.version);
-  if (!failure) failure = LoadRows(connection.get(), opened.rows);
+  StoreDatabase::Rows damaged;
+  if (!failure) failure = LoadRows(connection.get(), opened.version, opened.rows, damaged);
   if (failure) {
     opened.outcome = IsDamage(failure.rc) ? StoreDatabase::Outcome::Damaged : StoreDatabase::Outcome::Unavailable;
     opened.detail = failure.detail;
@@ -217,7 +281,7 @@ StoreDatabase::~StoreDatabase() {
   sqlite3_close_v2(db_);
 }
 
-StoreDatabase::Opened StoreDatabase::Open(const std::filesystem::path& file) {
+StoreDatabase::Opened StoreDatabase::Open(const std::filesystem::path& file, const KeepOriginal& keepOriginal) {
   Connection connection;
   if (auto failure = OpenConnection(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, connection)) {
     return Refuse(file, failure);
@@ -230,9 +294,10 @@ StoreDatabase::Opened StoreDatabase::Open(const std::filesystem::path& file) {
   if (auto failure = CheckIntegrity(db)) return Refuse(file, failure);
   if (auto failure = QueryInt(db, "PRAGMA user_version", opened.version)) return Refuse(file, failure);
 
+  Rows damaged;
   const bool newer = opened.version > kSchemaVersion;
   if (newer || sqlite3_db_readonly(db, "main") == 1) {
-    if (auto failure = LoadRows(db, opened.rows)) {
+    if (auto failure = LoadRows(db, std::min(opened.version, kSchemaVersion), opened.rows, damaged)) {
       // A newer layout may not have our table; its rows are simply not ours to read.
       opened.rows.clear();
       opened.detail = failure.detail;
@@ -241,21 +306,41 @@ StoreDatabase::Opened StoreDatabase::Open(const std::filesystem::path& file) {
     return opened;
   }
 
+  // The layout is checked before the first write, so a file that is not ours stays as it is.
+  if (opened.version == 0) {
+    int tables = 0;
+    if (auto failure = QueryInt(db, "SELECT count(*) FROM sqlite_schema", tables)) return Refuse(file, failure);
+    if (tables > 0) return Refuse(file, {SQLITE_ERROR, "it holds tables but no saved-data layout version"});
+  } else if (auto failure = LoadRows(db, opened.version, opened.rows, damaged)) {
+    return Refuse(file, failure);
+  }
+  // Damaged rows are removed below; the file as it was is kept first, or they stay untouched.
+  if (!damaged.empty() && !keepOriginal()) damaged.clear();
+
   std::string journal;
   if (auto failure = QueryText(db, "PRAGMA journal_mode=WAL", journal)) return Refuse(file, failure);
   if (journal != "wal") {
     spdlog::warn("saved data: {} stays in journal mode {}; writes are still synced", file.string(), journal);
   }
   if (auto failure = Execute(db, "PRAGMA synchronous=FULL")) return Refuse(file, failure);
-  if (opened.version < kSchemaVersion) {
-    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
-                               "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT";
-    if (auto failure = Execute(db, create.c_str())) {
-      Execute(db, "ROLLBACK");
-      return Refuse(file, failure);
-    }
+
+  // One commit on every open, even with nothing to change: a file that reads but cannot be
+  // written (protected log or index, say) shows here and not at the first save of the session.
+  Failure failure = Execute(db, "BEGIN IMMEDIATE");
+  if (!failure && opened.version == 0) failure = Execute(db, kCreateTable);
+  if (!failure && opened.version == 1) failure = Execute(db, kAddChecksums);
+  if (!failure && opened.version == 1) failure = ForEachRow(db, kSetSum, opened.rows);
+  if (!failure) failure = ForEachRow(db, kDelete, damaged);
+  const std::string stamp = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
+  if (!failure) failure = Execute(db, stamp.c_str());
+  if (!failure) failure = Execute(db, "COMMIT");
+  if (failure) {
+    Execute(db, "ROLLBACK");
+    if ((failure.rc & 0xff) == SQLITE_BUSY || (failure.rc & 0xff) == SQLITE_LOCKED) return Refuse(file, failure);
+    opened.outcome = Outcome::ReadOnly;
+    opened.detail = failure.detail;
+    return opened;
   }
-  if (auto failure = LoadRows(db, opened.rows)) return Refuse(file, failure);
 
   Statement upsert;
   if (auto failure = Prepare(db, kUpsert, upsert)) return Refuse(file, failure);
@@ -292,6 +377,7 @@ bool StoreDatabase::Write(std::string_view key, const StoredValue& value) {
     const auto& text = std::get<std::string>(value);
     sqlite3_bind_text64(upsert_, 3, TextPointer(text), text.size(), SQLITE_STATIC, SQLITE_UTF8);
   }
+  sqlite3_bind_int64(upsert_, 4, RowSum(key, value));
   const int rc = sqlite3_step(upsert_);
   const bool committed = rc == SQLITE_DONE;
   if (!committed) spdlog::error("saved data: could not save key \"{}\": {}", key, Describe(db_, rc));

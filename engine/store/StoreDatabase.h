@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,19 +15,19 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The SQLite file behind a KeyValueStore: one table of typed values, WAL journal,
-// synchronous=FULL, layout version in user_version. Keys and values are always bound
-// parameters. Main thread only.
+// The SQLite file behind a KeyValueStore: one table of typed values, each with a checksum of
+// its row, WAL journal, synchronous=FULL, layout version in user_version. Keys and values are
+// always bound parameters. Main thread only.
 class StoreDatabase {
  public:
   // The layout this build reads and writes.
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
 
   using Rows = std::vector<std::pair<std::string, StoredValue>>;
 
   enum class Outcome {
     Ready,        // open for writing, rows loaded
-    ReadOnly,     // rows loaded (as far as readable); the file must not be written
+    ReadOnly,     // rows loaded (as far as readable); the file must not, or cannot, be written
     Damaged,      // not a database, or corrupt: to be moved aside
     Unavailable,  // cannot be used now (locked, I/O error); nothing was touched
   };
@@ -39,9 +40,15 @@ class StoreDatabase {
     std::string detail;  // why the outcome is not Ready
   };
 
-  // Opens or creates `file` for reading and writing. Validates the whole file before
-  // anything is written to it, so a damaged file is left exactly as it was found.
-  static Opened Open(const std::filesystem::path& file);
+  // Called when some rows are damaged, before anything is written: keeps a copy of the file as
+  // it is and says whether it could. Only then are the damaged rows removed from the file.
+  using KeepOriginal = std::function<bool()>;
+
+  // Opens or creates `file` for reading and writing. Validates the whole file, its layout and
+  // every row's checksum before anything is written to it, so a damaged file, or one that is
+  // not ours, is left exactly as it was found; then makes one commit to be sure it can write.
+  // Damaged rows read as absent (see KeepOriginal).
+  static Opened Open(const std::filesystem::path& file, const KeepOriginal& keepOriginal);
 
   // Reads `file` without writing anything, for a data directory that cannot be written.
   // A missing file gives no rows.

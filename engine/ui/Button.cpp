@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
-#include "engine/input/Input.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/FocusNavigator.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ bool Button::Click() {
 }
 
 void Button::Update() {
-  if (shortcut != Key::Unknown && Input::GetKeyDown(shortcut)) Click();
+  if (shortcut != Key::Unknown && FocusNavigator::Of(gameObject().world()).KeyDown(shortcut)) Click();
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ class Button : public Selectable {
   bool Click();
 
   void OnPointerClick(const PointerInfo&) override { Click(); }
+  void OnSubmit() override { Click(); }
   void Update() override;
 };
 

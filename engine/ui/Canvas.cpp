@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiOverlay.h"
@@ -39,6 +40,10 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
   return {screen.x / s, (static_cast<float>(Screen::height()) - screen.y) / s};
 }
 
+Vec2 Canvas::CanvasToScreen(Vec2 p) const {
+  float s = scale();
+  return {p.x * s, static_cast<float>(Screen::height()) - p.y * s};
+}
 
 void Canvas::Update() { gameObject().world().System<UiEventSystem>().ProcessFrame(); }
 
@@ -47,6 +52,7 @@ void Canvas::Draw(DrawList& list, const View&) {
   std::vector<UiOverlay*> overlays;
   DrawTree(gameObject(), list, space, overlays);
   for (UiOverlay* o : overlays) o->DrawOverlay(list, space);
+  if (auto* focus = gameObject().world().FindSystem<FocusNavigator>()) focus->DrawFocus(*this, list, space);
 }
 
 }  // namespace engine

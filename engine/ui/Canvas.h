@@ -1,7 +1,7 @@
 #pragma once
 // Root of a screen-space UI tree. Scales its reference resolution to the screen height, draws its
-// descendants in hierarchy order (later siblings on top) above the world, and has the shared
-// event system deliver this frame's pointer input.
+// descendants in hierarchy order (later siblings on top) above the world, frames the widget that
+// has the keyboard focus, and has the shared event system deliver this frame's input.
 #include "engine/core/Math.h"
 #include "engine/render/Renderable.h"
 #include "engine/ui/UiRect.h"
@@ -16,8 +16,9 @@ class Canvas : public Renderable {
   float scale() const;
   /// The whole canvas in its own units.
   UiRect rect() const;
-  /// Screen pixels (y down) to canvas units (y up).
+  /// Screen pixels (y down) to canvas units (y up) and back.
   Vec2 ScreenToCanvas(Vec2 screen) const;
+  Vec2 CanvasToScreen(Vec2 canvasPoint) const;
   /// The screen in canvas units of the default reference resolution (for stray UI objects).
   static UiRect ScreenRect();
 

@@ -48,6 +48,23 @@ void Dropdown::OnPointerClick(const PointerInfo&) {
   else Show();
 }
 
+void Dropdown::OnSubmit() {
+  if (expanded_) Hide();
+  else Show();
+}
+
+bool Dropdown::OnNavigateKey(Vec2 d) {
+  if (!expanded_) return false;
+  if (d.y != 0) SetValue(value_ + (d.y < 0 ? 1 : -1));  // the list runs downwards
+  return true;
+}
+
+bool Dropdown::OnCancel() {
+  if (!expanded_) return false;
+  Hide();
+  return true;
+}
+
 UiRect Dropdown::ItemRect(int index) const {
   auto* r = GetComponent<RectTransform>();
   UiRect own = r ? r->rect() : UiRect{};

@@ -1,6 +1,7 @@
 #pragma once
 // A drop-down choice: a tap opens the option list under the control, a tap on an option picks
-// it, a tap anywhere else closes the list.
+// it, a tap anywhere else closes the list. With the focus: Return opens it, up and down choose,
+// Return or Escape close it.
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ class Dropdown : public Selectable, public UiOverlay {
   void Start() override;
   void OnDisable() override { Hide(); }
   void OnPointerClick(const PointerInfo&) override;
+  /// Opens the list, or closes it on the option chosen with the arrows.
+  void OnSubmit() override;
+  bool OnNavigateKey(Vec2 direction) override;
+  bool OnCancel() override;
   bool HandleOverlayPress(const PointerInfo& p) override;
   void DrawOverlay(DrawList& list, const UiSpace& space) override;
 

@@ -59,6 +59,13 @@ void Slider::OnPointerDown(const PointerInfo& p) {
   FollowPointer(p.position);
 }
 
+bool Slider::OnNavigateKey(Vec2 d) {
+  if (d.x == 0) return false;
+  float step = wholeNumbers ? 1 : (maxValue - minValue) / 10;
+  SetValue(value_ + (d.x > 0 ? step : -step));
+  return true;
+}
+
 void Slider::OnDrag(const PointerInfo& p) { FollowPointer(p.position); }
 
 }  // namespace engine

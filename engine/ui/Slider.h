@@ -27,6 +27,8 @@ class Slider : public Selectable {
   void OnPointerDown(const PointerInfo& p) override;
   void OnDrag(const PointerInfo& p) override;
   bool wantsDrag() const override { return true; }
+  /// Left and right move the value by a tenth of the range (by one with wholeNumbers).
+  bool OnNavigateKey(Vec2 direction) override;
 
  private:
   bool Assign(float v);

@@ -51,6 +51,7 @@ void TextField::ActivateInputField() {
   if (!IsInteractable() || focused_) return;
   focused_ = true;
   blink_ = 0;
+  startFrame_ = Time::frameCount();
   Refresh();
 }
 
@@ -59,6 +60,12 @@ void TextField::DeactivateInputField() {
   focused_ = false;
   Refresh();
   onEndEdit.Invoke(text_);
+}
+
+bool TextField::OnCancel() {
+  if (!focused_) return false;
+  DeactivateInputField();
+  return true;
 }
 
 void TextField::OnDisable() { DeactivateInputField(); }
@@ -70,7 +77,7 @@ void TextField::Update() {
   for (int i = 0; i < Input::backspaces(); ++i) PopCodePoint(edited);
   edited += Input::inputString();
   SetText(std::move(edited));
-  if (Input::GetKeyDown(Key::Return)) DeactivateInputField();
+  if (Input::GetKeyDown(Key::Return) && Time::frameCount() != startFrame_) DeactivateInputField();
   Refresh();
 }
 

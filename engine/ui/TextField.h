@@ -1,6 +1,7 @@
 #pragma once
-// A one-line text entry: a tap focuses it, typed text and backspace edit it, Return (or a tap
-// elsewhere) ends the edit. Shows the placeholder label while empty.
+// A one-line text entry: a tap (or Return with the keyboard focus) starts editing, typed text and
+// backspace edit it, Return, Escape or a tap elsewhere end the edit. Shows the placeholder label
+// while empty.
 #include <string>
 
 #include "engine/ui/Selectable.h"
@@ -31,12 +32,16 @@ class TextField : public Selectable {
   void OnDisable() override;
   void OnPointerClick(const PointerInfo&) override { ActivateInputField(); }
   void OnDeselect() override { DeactivateInputField(); }
+  void OnSubmit() override { ActivateInputField(); }
+  bool OnCancel() override;
+  bool takesKeys() const override { return focused_; }
 
  private:
   void Refresh();
   std::string text_;
   bool focused_ = false;
   float blink_ = 0;
+  int startFrame_ = -1;  // the Return that starts an edit does not end it
 };
 
 /// Number of UTF-8 code points in `s`.

@@ -20,6 +20,7 @@ class Toggle : public Selectable {
 
   void Start() override;
   void OnPointerClick(const PointerInfo&) override { Click(); }
+  void OnSubmit() override { Click(); }
 
  private:
   void ShowCheckmark();

@@ -6,6 +6,7 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderable.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace engine {
@@ -36,17 +37,27 @@ void UiEventSystem::ProcessFrame() {
   if (frame == lastFrame_) return;
   lastFrame_ = frame;
   for (const PointerEvent& e : std::vector<PointerEvent>(Input::pointerEvents())) Handle(e);
+  FocusNavigator::Of(world_).ProcessFrame();
 }
 
-UiGraphic* UiEventSystem::Raycast(Vec2 screen, Canvas** canvasOut) const {
+std::vector<Canvas*> UiEventSystem::Canvases() const {
   std::vector<Canvas*> canvases;
   if (auto* registry = world_.FindSystem<RenderRegistry>())
     for (Renderable* r : registry->renderables())
       if (auto* c = dynamic_cast<Canvas*>(r); c && c->isActiveAndEnabled()) canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+  return canvases;
+}
+
+PointerHandler* UiEventSystem::HandlerAt(Vec2 screen) const {
+  UiGraphic* hit = Raycast(screen);
+  return hit ? HandlerFor(hit->gameObject()).first : nullptr;
+}
+
+UiGraphic* UiEventSystem::Raycast(Vec2 screen, Canvas** canvasOut) const {
   std::vector<UiGraphic*> graphics;
-  for (Canvas* canvas : canvases) {
+  for (Canvas* canvas : Canvases()) {
     graphics.clear();
     Collect(canvas->gameObject(), graphics);
     Vec2 p = canvas->ScreenToCanvas(screen);

@@ -1,9 +1,9 @@
 #pragma once
-// Delivers pointer input to the UI once per frame: a press goes to the topmost raycast target
-// over all canvases (highest sortingOrder first, later siblings first), and its nearest
-// PointerHandler gets down, drag and up; a release over the pressed object without a drag is a
-// click. Each pointer (mouse, finger) is tracked on its own, so one thumb can hold the joystick
-// while another taps a button.
+// Delivers pointer input to the UI once per frame, then has the FocusNavigator handle keys. A
+// press goes to the topmost raycast target over all canvases (highest sortingOrder first, later
+// siblings first), and its nearest PointerHandler gets down, drag and up; a release over the
+// pressed object without a drag is a click. Each pointer (mouse, finger) is tracked on its own,
+// so one thumb can hold the joystick while another taps a button.
 #include <map>
 #include <vector>
 
@@ -27,6 +27,10 @@ class UiEventSystem final : public WorldSystem {
   void Handle(const PointerEvent& event);
   /// The topmost raycast target under a screen point, or nullptr.
   UiGraphic* Raycast(Vec2 screen, Canvas** canvasOut = nullptr) const;
+  /// The handler a press at a screen point would reach, or nullptr.
+  PointerHandler* HandlerAt(Vec2 screen) const;
+  /// Active canvases, topmost (highest sortingOrder) first.
+  std::vector<Canvas*> Canvases() const;
   /// Gives `handler` (on `owner`) first refusal of every press until cleared.
   void SetOverlay(PointerHandler* handler, Component* owner);
   void ClearOverlay(PointerHandler* handler);

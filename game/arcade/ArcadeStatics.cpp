@@ -1,7 +1,9 @@
 #include "game/arcade/ArcadeStatics.h"
 
+#include "game/arcade/DesativadorShield.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/Pontuacao.h"
+#include "game/arcade/SpawnerBonus.h"
 #include "game/arcade/SpawnerInimigos.h"
 #include "game/arcade/VelocidadeInimigos.h"
 
@@ -12,6 +14,8 @@ void RegisterArcadeStatics() {
   SpawnerInimigos::RegisterStatics();
   Pontuacao::RegisterStatics();
   PlayerControl::RegisterStatics();
+  SpawnerBonus::RegisterStatics();
+  DesativadorShield::RegisterStatics();
 }
 
 }  // namespace swarmfire

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -29,6 +30,9 @@ constexpr int kDirecoes = 16;
 constexpr float kIntensidades[] = {1.0f, 0.5f, 0.15f, 0.03f};  // the least is turning on the spot
 constexpr float kViradas[] = {0, 1.2f, -1.2f, 3.1415927f};   // radians the plan turns by half way
 constexpr float kSolturaDura = 1.5f;  // seconds a release point stays dangerous
+constexpr float kPertoParaEspecial = 5.25f;  // viruses this close are worth a grenade
+constexpr std::string_view kInimigos[] = {Tags::Inimigo, Tags::virusPortal, Tags::miniboss, Tags::virusProtetor,
+                                          Tags::boss};
 
 float Distancia2(engine::Vec2 a, engine::Vec2 b) {
   engine::Vec2 d = a - b;
@@ -64,9 +68,11 @@ void PilotoAutomatico::Perceber(engine::Vec2 aqui) {
   std::erase_if(solturas_, [agora](const Soltura& s) { return agora - s.quando > kSolturaDura; });
   std::swap(vistos_, vistosAntes_);
   vistos_.clear();
-  for (std::string_view tag : {Tags::Inimigo, Tags::virusProtetor, Tags::boss})
+  nadaPerto_ = true;
+  for (std::string_view tag : kInimigos)
     for (engine::GameObject* virus : engine::ObjectsWithTag(tag)) {
       engine::Vec2 p = virus->transform().position().xy();
+      nadaPerto_ = nadaPerto_ && Distancia2(p, aqui) >= kPertoParaEspecial * kPertoParaEspecial;
       vistos_.push_back(virus);
       // One not there at the last look has just been let out of a cluster.
       if (!vistosAntes_.empty() && !std::binary_search(vistosAntes_.begin(), vistosAntes_.end(), virus))
@@ -149,6 +155,8 @@ float PilotoAutomatico::Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine:
   engine::Vec2 meio = (minimo_ + maximo_) * 0.5f, metade = (maximo_ - minimo_) * 0.5f;
   float ex = (nave.x - meio.x) / metade.x, ey = (nave.y - meio.y) / metade.y;
   pontos -= pesoMeio * (ex * ex + ey * ey);
+  // With nothing close, a pickup is worth the detour.
+  if (temPickUp_ && nadaPerto_) pontos += pesoPickUp * std::exp(-std::sqrt(Distancia2(nave, pickUp_)) / 3);
   // Near-ties go to the setting already chosen: another has to beat it by a margin that grows
   // with how different it is, which keeps the ship from twitching between equals.
   pontos -= 0.3f * (stick - stick_).Length();
@@ -157,6 +165,7 @@ float PilotoAutomatico::Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine:
 
 void PilotoAutomatico::Planejar(engine::Vec2 aqui) {
   Perceber(aqui);
+  ProcurarPickUp(aqui);
   if (auto* nave = GetComponent<PlayerControl>()) tirosDisponiveis_ = static_cast<int>(nave->energiaAtual / 5) + 1;
   // A fan of directions, plus one straight at each of the nearest targets.
   direcoes_.clear();
@@ -198,6 +207,41 @@ void PilotoAutomatico::Update() {
   const bool atirar = !VelocidadeInimigos::GameOver && Mira(stick_, transform().position().xy()) > 0;
   if (atirar != PlayerControl::atirando)
     if (auto* nave = GetComponent<PlayerControl>()) nave->ApertouAtirar();
+  UsarEspeciais(transform().position().xy());
+}
+
+void PilotoAutomatico::UsarEspeciais(engine::Vec2 aqui) {
+  esperaEspecial -= engine::Time::deltaTime();
+  if (esperaEspecial > 0 || VelocidadeInimigos::GameOver) return;
+  auto* ship = GetComponent<PlayerControl>();
+  if (!ship || (PlayerControl::qtdGranadas <= 0 && PlayerControl::qtdDina <= 0)) return;
+  int virusPerto = 0;
+  for (std::string_view tag : kInimigos)
+    for (engine::GameObject* virus : engine::ObjectsWithTag(tag))
+      virusPerto += Distancia2(virus->transform().position().xy(), aqui) < kPertoParaEspecial * kPertoParaEspecial;
+  // A charge goes off where the ship will be, so it waits for a crowd; a grenade for anyone close.
+  if (virusPerto >= 5 && PlayerControl::qtdDina > 0 && !PlayerControl::explodindoDina) {
+    ship->ExplodirDina();
+    esperaEspecial = 2;
+  } else if (virusPerto >= 1 && PlayerControl::qtdGranadas > 0) {
+    ship->LancarGranada();
+    esperaEspecial = 1;
+  }
+}
+
+void PilotoAutomatico::ProcurarPickUp(engine::Vec2 aqui) {
+  temPickUp_ = false;
+  float maisPerto = std::numeric_limits<float>::max();
+  for (std::string_view tag : {Tags::FireSpeed, Tags::FireBall, Tags::BombPickUp, Tags::Granada, Tags::life, Tags::ammo,
+                               Tags::Dina, Tags::shield})
+    for (engine::GameObject* p : engine::ObjectsWithTag(tag)) {
+      const engine::Vec2 onde = p->transform().position().xy();
+      if (Distancia2(onde, aqui) < maisPerto) {
+        maisPerto = Distancia2(onde, aqui);
+        pickUp_ = onde;
+        temPickUp_ = true;
+      }
+    }
 }
 
 }  // namespace swarmfire

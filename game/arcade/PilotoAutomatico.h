@@ -6,8 +6,9 @@
 // Every few frames it tries a fan of stick settings: for each it plays the next moment
 // forward, the ship holding that stick and every nearby virus chasing it, and scores where
 // that leads (Pontuar): no virus touched on the way, far from them at the end, off the walls,
-// and facing something to shoot (the ship fires where it points). The best setting is held
-// until the next look. New things to steer for or away from get their own term in Pontuar.
+// facing something to shoot (the ship fires where it points) and, with nothing close, near a
+// pickup. The best setting is held until the next look. New things to steer for or away from
+// get their own term in Pontuar. Grenades and dynamite go to viruses that come close.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,10 @@ class PilotoAutomatico : public engine::Component {
   float distanciaPerigo = 1.5f;
   /// Worth of facing a virus in range, of keeping off the walls, of keeping to the middle.
   float pesoMira = 6.0f, pesoParede = 3.0f, pesoMeio = 2.0f;
+  /// Worth of ending the moment on a pickup.
+  float pesoPickUp = 2.0f;
+  /// Seconds before the next grenade or dynamite.
+  float esperaEspecial = 0;
 
   void Start() override;
   void Update() override;
@@ -34,6 +39,10 @@ class PilotoAutomatico : public engine::Component {
   float Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine::Vec2 aqui) const;
   float Mira(engine::Vec2 stick, engine::Vec2 aqui) const;
   void Perceber(engine::Vec2 aqui);
+  /// Throws a grenade at a close virus, lights dynamite in a crowd.
+  void UsarEspeciais(engine::Vec2 aqui);
+  /// The nearest pickup on the field, if any.
+  void ProcurarPickUp(engine::Vec2 aqui);
   /// Picks the stick to hold until the next look.
   void Planejar(engine::Vec2 aqui);
   /// The nearest place the ship's centre can be, inside the walls.
@@ -54,6 +63,9 @@ class PilotoAutomatico : public engine::Component {
   mutable std::vector<engine::Vec2> simulados_;
   float velocidadeNave_ = 5;
   int tirosDisponiveis_ = 0;  // shots the energy bar allows
+  bool nadaPerto_ = true;  // no virus close enough for a grenade at the last look
+  bool temPickUp_ = false;
+  engine::Vec2 pickUp_;
 };
 
 }  // namespace swarmfire

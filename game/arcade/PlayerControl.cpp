@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -11,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
+#include "game/arcade/BossRemovivel.h"
 #include "game/arcade/CameraShake.h"
 #include "game/arcade/DesativadorShield.h"
 #include "game/arcade/FadeManager.h"
@@ -45,6 +48,8 @@ void PlayerControl::Start() {
   qtdGranadas = 0;
   qtdDina = 0;
   CarregarAprimoramentos();
+  CarregarPerks();
+  AtualizarQtdGranada();
 }
 
 void PlayerControl::CarregarAprimoramentos() {
@@ -59,6 +64,7 @@ void PlayerControl::Update() {
   ControladorMovimento();
   if (energiaAtual < refenergiaTiro) energiaAtual += engine::Time::deltaTime() * 15 * veloCarreg;
   if (atirando) Atirar();
+  if (engine::Input::GetKeyDown(engine::Key::G)) LancarGranada();
   if (engine::Input::GetKeyDown(engine::Key::Space)) ApertouAtirar();
 }
 
@@ -130,6 +136,7 @@ void PlayerControl::OnCollisionEnter2D(engine::Collision2D& collision) {
   const std::string& tag = collision.gameObject().tag();
   SetWallFlag(tag, true);
   if (tag == Tags::Inimigo || tag == Tags::boss || tag == Tags::virusProtetor) RegraDeDano();
+  else PegarPickUp(collision.gameObject());
 }
 
 void PlayerControl::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -157,8 +164,8 @@ void PlayerControl::Shake(float duration, float amplitude, float frequency) {
   if (cs) cs->Shake(duration, amplitude, frequency);
 }
 
-void PlayerControl::Play(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (emissor) emissor->PlaySound(clip, 1);
+void PlayerControl::Play(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
+  if (emissor) emissor->PlaySound(clip, volume);
 }
 
 engine::Routine PlayerControl::TirarVida() {
@@ -195,7 +202,8 @@ engine::Routine PlayerControl::DestruirViruses() {
   std::vector<engine::Ref<engine::GameObject>> viruses, protectors;
   for (engine::GameObject* o : engine::FindGameObjectsWithTag(Tags::Inimigo)) viruses.emplace_back(o);
   for (engine::GameObject* o : engine::FindGameObjectsWithTag(Tags::virusProtetor)) protectors.emplace_back(o);
-  // The boss of a classic run goes with the sweep once it exists in the game.
+  if (engine::GameObject* boss = engine::FindWithTag(Tags::boss))
+    if (auto* removivel = boss->GetComponent<BossRemovivel>()) removivel->MorteBoss();
   for (auto* list : {&viruses, &protectors}) {
     for (auto& ref : *list) {
       engine::GameObject* o = ref.get();
@@ -206,10 +214,16 @@ engine::Routine PlayerControl::DestruirViruses() {
   }
 }
 
+namespace {
+// Stands in for the banner advertisement until the game has one.
+void ShowBannerAd() { spdlog::info("Banner advertisement: none in this build"); }
+}  // namespace
+
 void PlayerControl::GanhouBossMode() {
   VelocidadeInimigos::GameOver = true;
   ShowMuzzleFlash(false);
   if (TelaGamePlay) TelaGamePlay->SetActive(false);
+  ShowBannerAd();
   if (TelaGameOver) TelaGameOver->SetActive(true);
 }
 

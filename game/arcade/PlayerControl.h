@@ -1,7 +1,10 @@
 #pragma once
 // The single-player ship: steering with the joystick, stopping at the arena walls, the shot
-// energy bar and automatic fire, plus the run-wide statics of the ship.
+// energy bar and automatic fire, the special weapons and pickups, plus the run-wide statics of
+// the ship.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +15,7 @@
 namespace engine {
 class AudioClip;
 class Joystick;
+class Label;
 class Rigidbody2D;
 class Slider;
 }  // namespace engine
@@ -35,21 +39,38 @@ class PlayerControl : public engine::Component {
   float energiaAtual = 0;
   float veloCarreg = 1;
   bool tocandoCima = false, tocandoBaixo = false, tocandoEsquerda = false, tocandoDireita = false;
-  std::shared_ptr<engine::AudioClip> somGameOver, somExplosaoPlayer, somTiro, somDina;
+  /// Fireballs still to be fired in the running volley.
+  int qtdFireBall = 0;
+  /// Presses of the grenade / dynamite control with none left.
+  int apertouGranada = 0, apertouDina = 0;
+  std::shared_ptr<engine::AudioClip> somGameOver, somExplosaoPlayer, somFire, somPickUpGranada, somTiro, somFireBall,
+      somBleep, somDina, somLifePickUp;
   engine::Slider* slEnergia = nullptr;
+  engine::Label* txtNumGranada = nullptr;
+  engine::Label* txtNumDina = nullptr;
   /// Bullet template per "shot" level.
   std::vector<const engine::Prefab*> bullets;
+  /// The force-shield visual; showing it starts the shield.
+  engine::Ref<engine::GameObject> forceShield;
+  const engine::Prefab* Granada = nullptr;
   engine::Ref<engine::GameObject> MuzzleFlash;
   engine::Ref<engine::GameObject> TelaGameOver, TelaGamePlay;
   const engine::Prefab* ExplosaoGameOver = nullptr;
+  const engine::Prefab* Fire = nullptr;
+  const engine::Prefab* FireBall = nullptr;
+  const engine::Prefab* ExplosaoDina = nullptr;
   const engine::Prefab* ExplosaoLife = nullptr;
-  engine::Ref<engine::GameObject> LifeShield;
-  /// Offset from the ship of the life-shield explosion.
+  engine::Ref<engine::GameObject> BrilhoDina, LifeShield;
+  /// Offset from the ship of the dynamite and life-shield explosions.
   engine::Vec3 offSet;
   /// On the scene: the delay before the first shot and the base interval. At run time: the
   /// countdown to the next shot.
   float fireRate = 0.12f;
+  /// Grenade throw force.
+  float VeloGranada = 200;
   engine::Joystick* joystick = nullptr;
+  /// Fire-boost timer bar.
+  engine::Slider* slFire = nullptr;
 
   static int qtdGranadas;
   static int qtdDina;
@@ -68,6 +89,24 @@ class PlayerControl : public engine::Component {
   void AtualizarBarraEnergia();
   void ControladorMovimento();
   void CarregarAprimoramentos();
+  /// Spends one charge of each owned perk: a life shield, 5 dynamite, 5 grenades.
+  void CarregarPerks();
+  /// Shows the grenade and dynamite stocks on their counters.
+  void AtualizarQtdGranada();
+  /// Throws a grenade backwards (grenade control, G key); with none, counts towards the
+  /// tenth-press achievement.
+  void LancarGranada();
+  /// Lights a dynamite charge unless a countdown runs; with none, counts the press.
+  void ExplodirDina();
+  /// Five bleeps with the glow, then the blast where the ship is.
+  engine::Routine AtivarDina();
+  engine::Routine DesativarLuz(float seconds);
+  /// The fire boost: fast, untouchable, a trail of fire.
+  engine::Routine PegouFogo();
+  /// Fires qtdFireBall fireballs, one a second after the first 0.5 s.
+  engine::Routine AtiradorFireBall();
+  /// Hides a training pickup for 3 s.
+  engine::Routine DesativarPickUp(engine::Ref<engine::GameObject> pickUp);
   /// Uses up the life shield: flash, shake, a burst at the ship.
   engine::Routine TirarVida();
   /// The death: the run ends at once, the ship blows up after 2 s, the panel opens after 3.3 s.
@@ -87,11 +126,16 @@ class PlayerControl : public engine::Component {
 
  private:
   void SetWallFlag(const std::string& tag, bool touching);
+  /// The pickup table, tested after the walls and the enemies.
+  void PegarPickUp(engine::GameObject& pickUp);
+  /// Destroys a collected pickup, or in training hides it for 3 s.
+  void RemoverPickUp(engine::GameObject& pickUp);
+  void ConquistaForaDoTreino(std::string_view id) const;
   /// A harmful touch: ignored once the run is over or while protected; uses the life shield,
   /// or starts the death.
   void RegraDeDano();
   void Shake(float duration, float amplitude, float frequency);
-  void Play(const std::shared_ptr<engine::AudioClip>& clip);
+  void Play(const std::shared_ptr<engine::AudioClip>& clip, float volume = 1);
   void ShowMuzzleFlash(bool shown);
 };
 

@@ -145,6 +145,19 @@ Image DrawDynamiteGlow(int size) {
   return image;
 }
 
+Image DrawOrbitRing(int size) {
+  Image image(size, size);
+  const Frame f(image);
+  constexpr int kDashes = 24;
+  for (int i = 0; i < kDashes; ++i) {
+    const float from = 2.0f * kPi * static_cast<float>(i) / kDashes;
+    image.StrokeArc(f.At(0, 0), f.Len(0.92f), from, from + kPi / kDashes, f.Len(0.025f), Alpha(kCyan, 0.55f));
+  }
+  image.FillCircle(f.At(0, 0), f.Len(0.06f), Alpha(kCyan, 0.7f));
+  image.AddGlow(f.Len(0.05f), 0.6f);
+  return image;
+}
+
 Image DrawFirePuff(int size) {
   Image image(size, size);
   const Frame f(image);

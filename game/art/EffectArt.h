@@ -28,6 +28,8 @@ engine::Image DrawLifeShield(int size);
 engine::Image DrawDynamiteGlow(int size);
 // One puff of the fire-boost trail.
 engine::Image DrawFirePuff(int size);
+// The dashed orbit of a training target, with a small hub at its centre.
+engine::Image DrawOrbitRing(int size);
 // A hit spark: a small four-point star.
 engine::Image DrawSpark(int size);
 // A soft white dot for particle emitters (tinted by the emitter).

@@ -28,6 +28,8 @@ std::vector<SoundRecipe> MakeRecipes() {
   effect("explosion_big", 1.6f, 0.89f, sfx::BigExplosion);
   effect("bleep", 0.25f, 0.45f, sfx::Bleep);
   effect("alarm", 1.0f, 0.4f, sfx::Alarm);
+  effect("boss_arrival", 1.8f, 0.89f, sfx::BossArrival);
+  effect("boss_hit", 0.1f, 0.45f, sfx::BossHit);
   effect("pickup", 0.3f, 0.7f, sfx::Pickup);
   effect("pickup_life", 0.55f, 0.75f, sfx::LifePickup);
   effect("pickup_shield", 0.5f, 0.75f, sfx::ShieldPickup);

@@ -22,7 +22,8 @@ struct SoundRecipe {
   std::function<void(engine::MixBuffer&)> render;
 };
 
-// Effects: shot, shot_fireball, kill, hit, explosion, explosion_big, bleep, alarm, pickup,
+// Effects: shot, shot_fireball, kill, hit, explosion, explosion_big, bleep, alarm, boss_arrival,
+// boss_hit, pickup,
 // pickup_life, pickup_shield, fire, coin, jump, click, combo, game_over, victory, countdown,
 // score, respawn.
 // Music loops: music_menu, music_classic, music_extreme, music_boss, music_horde,

@@ -41,6 +41,8 @@ std::vector<SpriteRecipe> MakeRecipes() {
     ++seed;
   }
   add("boss", 256, 256, [] { return DrawBoss(256); });
+  for (int frame = 0; frame < kBossFrames; ++frame)
+    add("boss_" + std::to_string(frame), 256, 256, [frame] { return DrawBossFrame(256, frame); });
   add("miniboss", 160, 160, [] { return DrawMiniBoss(160); });
   add("virus_protector", 48, 48, [] { return DrawProtector(48); });
   add("virus_portal", 80, 80, [] { return DrawPortalVirus(80); });
@@ -65,6 +67,7 @@ std::vector<SpriteRecipe> MakeRecipes() {
   add("life_shield", 128, 128, [] { return DrawLifeShield(128); });
   add("dynamite_glow", 128, 128, [] { return DrawDynamiteGlow(128); });
   add("fire", 64, 64, [] { return DrawFirePuff(64); });
+  add("orbit_ring", 256, 256, [] { return DrawOrbitRing(256); });
   add("spark", 32, 32, [] { return DrawSpark(32); });
   add("particle", 16, 16, [] { return DrawParticle(16); });
   add("wall_h", 256, 24, [] { return DrawWallHorizontal(256, 24); });

@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Animator.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -19,6 +18,7 @@
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/EffectBurst.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/SpriteFrames.h"
 #include "game/shared/Tags.h"
 
 namespace swarmfire {
@@ -53,13 +53,7 @@ engine::ParticleEmitter& AddBurst(GameObject& o, Color from, Color to, float lif
 }
 
 void AddExplosionFrames(GameObject& o, float width, float seconds) {
-  GameArt& art = GameArt::Get();
-  auto& sprite = o.AddComponent<engine::SpriteRenderer>(art.spriteWide("explosion_0", width), Color::White(), 25);
-  sprite.additive = true;
-  engine::AnimatorState explode{"Explode", seconds, false, {}, ""};
-  for (int i = 0; i < art::kExplosionFrames; ++i)
-    explode.frames.push_back(art.spriteWide("explosion_" + std::to_string(i), width));
-  o.AddComponent<engine::Animator>().AddState(std::move(explode));
+  AddSpriteFrames(o, "explosion_", art::kExplosionFrames, width, seconds, false);
 }
 
 // A virus as cluster member: held back (no movement, trigger collider) until released.
@@ -135,7 +129,7 @@ ArenaTemplates::ArenaTemplates()
                 }),
       blastBurst("ParticulaExplosao",
                  [](GameObject& root) {
-                   AddBurst(root, Color::Hex(0xffd25a), Color::Hex(0xff4b1f, 0), 0.7f, 3, 8, 0.22f, 24, 0);
+                   AddBurst(root, Color::Hex(0xffd25a), Color::Hex(0xff4b1f, 0), 0.7f, 3, 8, 0.26f, 12, 0);
                    AddExplosionFrames(root, 1.6f, 0.6f);
                  }),
       smoke("ParticulaFumaca", [](GameObject& root) {
@@ -157,7 +151,7 @@ ArenaTemplates::ArenaTemplates()
         auto& blast = root.AddComponent<engine::CircleCollider2D>(2.5f);
         blast.SetTrigger(true);
         blast.SetCategory(layers::kEffect);
-        blast.SetMask(layers::kVirus);
+        blast.SetMask(layers::kEffectMask);
       }) {
   for (int level = 0; level < 6; ++level) {
     bullets.emplace_back("Bullet " + std::to_string(level), [this, level](GameObject& root) {

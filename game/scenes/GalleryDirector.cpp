@@ -6,11 +6,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/System.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/CameraNoise.h"
 #include "engine/render/SpriteTrail.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
@@ -64,12 +64,13 @@ void GalleryDirector::Update() {
     if (musicOn_) m->Play();
   }
   clock_ += dt;
-  if (Input::GetKeyDown(Key::Space)) {
+  auto& keys = FocusNavigator::Of(gameObject().world());
+  if (keys.KeyDown(Key::Space)) {
     Shake(1);
     if (sfx) sfx->PlayOneShot(GameArt::Get().sound("explosion"));
   }
-  if (Input::GetKeyDown(Key::G)) NextTrail();
-  if (Input::backKeyDown()) System::Quit();
+  if (keys.KeyDown(Key::G)) NextTrail();
+  if (keys.KeyDown(Key::Escape)) gameObject().world().LoadScene("Startup");
 
   if (GameObject* s = ship.get()) {
     Vec2 stick = joystick ? joystick->Direction() : Vec2{};

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the Gallery: flies the ship with the stick (on-screen, gamepad or script), spins the
 // viruses, fills the bar, pulses the camera shake and answers the widgets and keys
-// (Space shakes, G changes the trail, Escape leaves).
+// (Space shakes, G changes the trail, Escape goes back to the start-up scene).
 #include <memory>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/input/Key.h"
 #include "engine/render/Animator.h"
@@ -33,6 +34,8 @@
 #include "game/art/ShipArt.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/GalleryDirector.h"
+#include "game/scenes/JoystickArt.h"
+#include "game/scenes/SceneButton.h"
 
 namespace swarmfire {
 
@@ -210,6 +213,8 @@ void BuildUi(World& world, GalleryDirector& director, GameObject& ship) {
   Label& title = UiFactory::MakeLabel(root, "Title", "SWARMFIRE · GALLERY", {{0.5f, 1}, {-150, -26}, {700, 48}}, 34, kCyan);
   title.bold = true;
   title.gameObject().AddComponent<Outline>().effectColor = kMagenta.WithAlpha(0.7f);
+  MakeSceneButton(root, "Startup", System::Language() == "Portuguese" ? "VOLTAR" : "BACK", {{0, 1}, {16, -10}, {140, 38}},
+                  kButton);
 
   GameObject& side = UiFactory::MakeImage(root, "Widgets", {{1, 0.5f}, {-150, -10}, {280, 640}}, kPanel).gameObject();
   Transform& panel = side.transform();
@@ -265,10 +270,7 @@ void BuildUi(World& world, GalleryDirector& director, GameObject& ship) {
                                                Color(0.75f, 0.85f, 1));
 
   Joystick& stick = UiFactory::MakeJoystick(root, "Joystick", {0, 0}, {0.3f, 0.45f}, 150, Joystick::Mode::Fixed, kCyan);
-  if (auto* bg = stick.background.get()) bg->gameObject().GetComponent<UiImage>()->sprite =
-      GameArt::Get().sprite("ui_joystick_base");
-  if (auto* knob = stick.handle.get()) knob->gameObject().GetComponent<UiImage>()->sprite =
-      GameArt::Get().sprite("ui_joystick_knob");
+  UseJoystickArt(stick);
   if (auto* bg = stick.background.get()) {
     bg->anchorMin = bg->anchorMax = {0, 0};
     bg->anchoredPosition = {110, 110};

@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "app/swarmfire/Runner.h"
 #include "engine/core/RunState.h"
@@ -56,56 +50,6 @@ TEST(RunnerTest, SecondsCountUnscaledTimeAndScriptCanQuitEarly) {
   Runner quitting(options, script.steps);
   EXPECT_EQ(quitting.Run(), 0);
   EXPECT_NEAR(quitting.world().clock().unscaledTime, 0.5, 1.0 / 60);
-}
-
-std::string RunProgram(const std::string& args, int& exitCode) {
-  // Named after the test: CTest runs the tests of this file in parallel processes.
-  std::string out = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".out";
-  int status = std::system((std::string(SWARMFIRE_BIN) + " " + args + " >" + out + " 2>&1").c_str());
-  exitCode = WEXITSTATUS(status);
-  std::ifstream in(out);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-TEST(RunnerTest, ProgramRefusesABadScriptBeforeTheRunAndDumpsAtExit) {
-  std::string dir = ::testing::TempDir();
-  std::ofstream(dir + "bad-script.txt") << "at 0 stick 0 0\nat 1 fly away\n";
-  int code = 0;
-  std::string output = RunProgram("--headless --script " + dir + "bad-script.txt", code);
-  EXPECT_EQ(code, 2);
-  EXPECT_NE(output.find("line 2: unknown action 'fly'"), std::string::npos) << output;
-
-  std::string dump = dir + "dump.json";
-  RunProgram("--headless --seconds 600 --seed 5 --dump " + dump, code);
-  ASSERT_EQ(code, 0);
-  auto json = nlohmann::json::parse(std::ifstream(dump));
-  EXPECT_EQ(json["scene"], "Startup");
-  EXPECT_NEAR(json["time"].get<double>(), 600, 0.02);
-  for (const char* key : {"frames", "statics", "prefs", "tags", "objects", "reports", "log"})
-    EXPECT_TRUE(json.contains(key)) << key;
-
-  RunProgram("--headless --seconds -1", code);
-  EXPECT_EQ(code, 2);
-}
-
-TEST(RunnerTest, PrefsAreWrittenBeforeTheSceneAndABadOneWritesNothing) {
-  std::string dir = ::testing::TempDir() + "prefs-data";
-  std::string dump = ::testing::TempDir() + "prefs-dump.json";
-  int code = 0;
-  RunProgram("--headless --seconds 0.1 --data-dir " + dir + " --pref Moedas=int:5 --pref name=string:Ana", code);
-  ASSERT_EQ(code, 0);
-  std::string output =
-      RunProgram("--headless --seconds 0.1 --data-dir " + dir + " --pref Moedas=int:9 --pref speed=int:5.0", code);
-  EXPECT_EQ(code, 2);
-  EXPECT_NE(output.find("5.0"), std::string::npos) << output;
-  RunProgram("--headless --seconds 0.1 --data-dir " + dir + " --dump " + dump, code);
-  auto prefs = nlohmann::json::parse(std::ifstream(dump))["prefs"];
-  EXPECT_EQ(prefs["Moedas"]["value"], 5);
-  EXPECT_EQ(prefs["Moedas"]["type"], "int");
-  EXPECT_EQ(prefs["name"]["value"], "Ana");
-  EXPECT_FALSE(prefs.contains("speed"));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/art/SoundBank.h"
 #include "game/art/SoundRecipes.h"
 #include "game/art/SpriteRegistry.h"
-#include "tests/store/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ TEST(ArtCache, RevisionMatchesWhatTheRecipesMake) {
   for (const std::string& name : sprites.Names()) mix(sprites.Get(name).Data(), sprites.Get(name).ByteSize());
   const art::SoundBank sounds = art::SoundBank::Build();
   for (const std::string& name : sounds.Names()) mix(sounds.Get(name).Samples().data(), sounds.Get(name).Samples().size_bytes());
-  EXPECT_EQ(art::kArtRevision, 1);
-  EXPECT_EQ(hash, 11648350083873577785ull) << "the art changed: bump art::kArtRevision and record the new fingerprint here";
+  EXPECT_EQ(art::kArtRevision, 2);
+  EXPECT_EQ(hash, 2048452920248436401ull) << "the art changed: bump art::kArtRevision and record the new fingerprint here";
 }
 
 }  // namespace

@@ -109,6 +109,8 @@ struct Family {
   int count;
   double minimumShare;
 };
+// Printed by name, so the test names CTest lists stay the same from build to build.
+void PrintTo(const Family& f, std::ostream* os) { *os << f.prefix; }
 
 class SpriteFamily : public ::testing::TestWithParam<Family> {};
 

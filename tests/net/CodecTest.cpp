@@ -7,6 +7,7 @@
 #include <limits>
 
 #include <gtest/gtest.h>
+#include <enet/enet.h>
 #include <msgpack.hpp>
 
 #include "engine/net/Limits.h"
@@ -24,7 +25,7 @@ TEST(CodecTest, EveryRequestRoundTrips) {
       request::JoinRandomRoom{},
       request::LeaveRoom{},
       request::SetNickname{"Jogador ñ"},
-      request::SetProperties{2, kTable, {{"kills", std::int32_t{4}}}},
+      request::SetProperties{2, kTable, {{"kills", std::int32_t{4}}}, {"PlayerKills"}},
       request::SetRoomOpen{false},
       request::LoadScene{8},
       request::Spawn{MakeViewId(3, 7), "PhotonPrefabs/PhotonPlayer", true, {1.5f, -2.0f, 90.0f}},
@@ -148,10 +149,21 @@ TEST(CodecTest, RefusesMalformedRequests) {
   }
 }
 
+// ENet sends an unreliable packet that does not fit one datagram as fragments, reliably: a
+// full transform batch must fit, with the largest ids and the relay's batch event the larger.
+TEST(CodecTest, FullTransformBatchFitsOneDatagram) {
+  std::vector<TransformEntry> entries;
+  for (std::uint32_t i = 0; i < kMaxTransformsPerBatch; ++i)
+    entries.push_back({MakeViewId(std::numeric_limits<std::int32_t>::max(), 0xFFFFFFFFu - i), {-1e30f, 1e30f, 359.5f}});
+  const std::size_t unfragmented = ENET_HOST_DEFAULT_MTU - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
+  EXPECT_LE(Codec::EncodeEvent(event::Transforms{entries}).size(), unfragmented);
+  EXPECT_LE(Codec::EncodeRequest(request::Transforms{entries}).size(), unfragmented);
+}
+
 // Inputs the fuzzers once tripped over stay decodable (or refused) without a crash.
 TEST(CodecTest, FuzzRegressionInputsDecodeSafely) {
   const std::filesystem::path root = SWARMFIRE_FUZZ_REGRESSIONS;
-  if (!std::filesystem::exists(root)) GTEST_SKIP() << "no regression inputs";
+  ASSERT_TRUE(std::filesystem::is_directory(root)) << root << " holds the fuzzers' crashers";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path(), std::ios::binary);

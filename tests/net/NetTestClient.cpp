@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/net/Limits.h"
 #include "engine/net/NetworkClient.h"
 
 using namespace engine::net;
@@ -111,30 +113,52 @@ class Printer : public NetworkListener {
   NetworkClient& c_;
 };
 
-// Requests sent raw, past the client's checks, so the tests reach the relay's own rules.
-bool RunRaw(NetworkClient& c, std::istringstream& in) {
+std::vector<std::string> ParseKeys(const std::string& text) {
+  std::vector<std::string> keys;
+  std::stringstream in(text);
+  std::string key;
+  while (std::getline(in, key, ',')) keys.push_back(key);
+  return keys;
+}
+
+// Requests sent raw, past the client's checks, so the tests reach the relay's own rules;
+// delivery, when given, overrides the channel and reliability.
+bool RunRaw(NetworkClient& c, std::istringstream& in, std::optional<NetworkClient::Delivery> delivery = std::nullopt) {
   std::string op;
   in >> op;
+  auto send = [&](const ClientMessage& m) { return c.SendRaw(m, delivery); };
   if (op == "spawn") {
     ViewId view; std::string path; int room;
     in >> view >> path >> room;
-    return c.SendRaw(request::Spawn{view, path, room != 0, {}});
+    return send(request::Spawn{view, path, room != 0, {}});
   }
-  if (op == "remove") { ViewId view; in >> view; return c.SendRaw(request::Remove{view}); }
-  if (op == "setp") { int actor; std::string t; in >> actor >> t; return c.SendRaw(request::SetProperties{actor, ParseTable(t), {}}); }
-  if (op == "open") { int open; in >> open; return c.SendRaw(request::SetRoomOpen{open != 0}); }
-  if (op == "load") { int scene; in >> scene; return c.SendRaw(request::LoadScene{scene}); }
+  if (op == "remove") { ViewId view; in >> view; return send(request::Remove{view}); }
+  if (op == "setp") { int actor; std::string t; in >> actor >> t; return send(request::SetProperties{actor, ParseTable(t), {}, {}}); }
+  if (op == "cas") {  // cas ACTOR VALUES EXPECTED|- [ABSENT-KEYS]
+    int actor; std::string values, expected, absent;
+    in >> actor >> values >> expected >> absent;
+    return send(request::SetProperties{actor, ParseTable(values), expected == "-" ? PropertyTable{} : ParseTable(expected), ParseKeys(absent)});
+  }
+  if (op == "nick") { std::string n; in >> n; return send(request::SetNickname{n}); }
+  if (op == "create") { std::string n; in >> n; return send(request::CreateRoom{n, 4, true, true}); }
+  if (op == "join") { std::string n; in >> n; return send(request::JoinRoom{n}); }
+  if (op == "open") { int open; in >> open; return send(request::SetRoomOpen{open != 0}); }
+  if (op == "load") { int scene; in >> scene; return send(request::LoadScene{scene}); }
   if (op == "transform") {
     ViewId view; float x, y;
     in >> view >> x >> y;
-    return c.SendRaw(request::Transforms{{TransformEntry{view, {x, y, 0}}}});
+    return send(request::Transforms{{TransformEntry{view, {x, y, 0}}}});
   }
   if (op == "rpc") {
     ViewId view; std::string name, target, arg;
     in >> view >> name >> target;
     Arguments args;
     while (in >> arg) args.push_back(Parse(arg));
-    return c.SendRaw(request::Rpc{view, name, target == "host" ? RpcTarget::Host : RpcTarget::All, args});
+    return send(request::Rpc{view, name, target == "host" ? RpcTarget::Host : RpcTarget::All, args});
+  }
+  if (op == "bytes") {  // bytes N: N bytes of junk as one reliable message
+    std::size_t n; in >> n;
+    return c.SendRawBytes(std::vector<std::uint8_t>(n, 0xC1), delivery.value_or(NetworkClient::Delivery{kReliableChannel, true}));
   }
   return false;
 }
@@ -144,7 +168,7 @@ bool Run(NetworkClient& c, const std::string& line) {
   std::string cmd;
   in >> cmd;
   if (cmd == "connect") { std::string host; int port; in >> host >> port; return c.Connect(host, static_cast<std::uint16_t>(port)); }
-  if (cmd == "nick") { std::string n; in >> n; c.SetNickname(n); return true; }
+  if (cmd == "nick") { std::string n; in >> n; return c.SetNickname(n); }
   if (cmd == "create") {
     std::string name; int max, open, visible;
     in >> name >> max >> open >> visible;
@@ -205,6 +229,24 @@ bool Run(NetworkClient& c, const std::string& line) {
     return true;
   }
   if (cmd == "raw") return RunRaw(c, in);
+  if (cmd == "rawvia") {  // rawvia CHANNEL RELIABLE(0/1) OP ...
+    int channel, reliable;
+    in >> channel >> reliable;
+    return RunRaw(c, in, NetworkClient::Delivery{static_cast<std::uint8_t>(channel), reliable != 0});
+  }
+  if (cmd == "flood") {  // flood N COMMAND ...: the same command N times
+    int n; in >> n;
+    std::string rest;
+    std::getline(in, rest);
+    bool ok = true;
+    for (int i = 0; i < n; ++i) ok = Run(c, rest) && ok;
+    return ok;
+  }
+  if (cmd == "freeze") {  // stop servicing the connection (nothing is acknowledged) for MS
+    int ms; in >> ms;
+    usleep(static_cast<useconds_t>(ms) * 1000);
+    return true;
+  }
   if (cmd == "echo") { std::string rest; std::getline(in, rest); Emit("echo" + rest); return true; }
   return false;
 }

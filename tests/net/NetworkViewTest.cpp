@@ -58,6 +58,13 @@ class NetworkViewTest : public ::testing::Test {
       root.AddComponent<Trail>();
     });
     PrefabRegistry::Add("PhotonPrefabs/PhotonPlayer", ship);  // the registry keeps a pointer
+    // A ship whose shield, a child, is driven by remote calls through the ship's view.
+    static const Prefab shielded("PhotonPlayerArena", [](GameObject& root) {
+      root.AddComponent<Ship>();
+      GameObject& shield = World::Current()->CreateObject("Shield", &root.transform());
+      shield.AddComponent<Trail>();
+    });
+    PrefabRegistry::Add("PhotonPrefabs/PhotonPlayerArena", shielded);
     EXPECT_TRUE(server_.Bind());
     thread_ = std::thread([this] { server_.Run(stop_); });
     for (NetworkClient* c : {&a_, &b_}) {
@@ -136,10 +143,56 @@ TEST_F(NetworkViewTest, RemoteCallsRunEveryHandlerOfTheNameOnEachCopy) {
   EXPECT_EQ(ship->GetComponent<Trail>()->calls, 10);
   view->RPC("RPC_MostrarKill", RpcTarget::All, PlayerRef{b_.LocalPlayer()->actor});
   view->RPC("RPC_DesativarSprite", RpcTarget::All, 7);  // wrong type: skipped everywhere
-  ASSERT_TRUE(Pump([&] { return copy->GetComponent<Ship>()->killers.size() == 1; }));
+  view->RPC("RPC_MostrarKill", RpcTarget::All, static_cast<const NetPlayer*>(nullptr));  // a death without a killer
+  ASSERT_TRUE(Pump([&] { return copy->GetComponent<Ship>()->killers.size() == 2; }));
   EXPECT_EQ(copy->GetComponent<Ship>()->shown, std::vector<bool>{false});
   EXPECT_EQ(copy->GetComponent<Trail>()->calls, 10);
-  EXPECT_EQ(copy->GetComponent<Ship>()->killers, std::vector<int>{b_.LocalPlayer()->actor}) << "resolved to B's own record";
+  EXPECT_EQ(copy->GetComponent<Ship>()->killers, (std::vector<int>{b_.LocalPlayer()->actor, -1})) << "resolved to B's own record";
+}
+
+TEST_F(NetworkViewTest, ChildrenSendAndReceiveThroughTheRootsView) {
+  GameObject* ship = sessionA_.Instantiate("PhotonPrefabs/PhotonPlayerArena", Vec3{});
+  ASSERT_NE(ship, nullptr);
+  NetworkView* view = NetworkView::Of(ship->transform().children().at(0)->gameObject());
+  ASSERT_EQ(view, ship->GetComponent<NetworkView>());
+  ASSERT_TRUE(Pump([&] { return CopyOnB(view->viewId()) != nullptr; }));
+  GameObject& copyShield = CopyOnB(view->viewId())->transform().children().at(0)->gameObject();
+
+  view->RPC("RPC_DesativarSprite", RpcTarget::All, true);
+  ASSERT_TRUE(Pump([&] { return copyShield.GetComponent<Trail>()->calls == 1; }));
+  EXPECT_EQ(CopyOnB(view->viewId())->GetComponent<Ship>()->shown, std::vector<bool>{true});
+}
+
+// However an owned object goes, its copies go too, and a late joiner never gets it.
+TEST_F(NetworkViewTest, PlainDestroyOfAnOwnedObjectRemovesItEverywhere) {
+  GameObject* ship = sessionA_.Instantiate("PhotonPrefabs/PhotonPlayer", Vec3{});
+  const ViewId id = ship->GetComponent<NetworkView>()->viewId();
+  ASSERT_TRUE(Pump([&] { return CopyOnB(id) != nullptr; }));
+  world_.Destroy(*ship);
+  EXPECT_TRUE(Pump([&] { return CopyOnB(id) == nullptr && !b_.FindObject(id); }));
+  EXPECT_EQ(a_.FindObject(id), nullptr);
+}
+
+TEST_F(NetworkViewTest, ObjectsAtRestAreNotSentAgain) {
+  GameObject* ship = sessionA_.Instantiate("PhotonPrefabs/PhotonPlayer", Vec3{1, 1});
+  const ViewId id = ship->GetComponent<NetworkView>()->viewId();
+  ASSERT_TRUE(Pump([&] { return CopyOnB(id) != nullptr; }));
+  const auto start = std::chrono::steady_clock::now();
+  const std::uint64_t before = server_.Stats().messagesIn.load();
+  Pump([&] { return std::chrono::steady_clock::now() - start > 200ms; });  // twenty send intervals
+  EXPECT_EQ(server_.Stats().messagesIn.load(), before);
+  ship->transform().SetPosition(Vec3{2, 1});
+  EXPECT_TRUE(Pump([&] { return server_.Stats().messagesIn.load() > before; }));
+}
+
+TEST_F(NetworkViewTest, TransformsKeepFlowingWhileDeliveryIsPaused) {
+  GameObject* ship = sessionA_.Instantiate("PhotonPrefabs/PhotonPlayer", Vec3{});
+  const ViewId id = ship->GetComponent<NetworkView>()->viewId();
+  ASSERT_TRUE(Pump([&] { return CopyOnB(id) != nullptr; }));
+  b_.SetDispatchPaused(true);
+  ship->transform().SetPosition(Vec3{5, 5});
+  EXPECT_TRUE(Pump([&] { return b_.FindObject(id)->state.x == 5; }));
+  b_.SetDispatchPaused(false);
 }
 
 TEST_F(NetworkViewTest, OwnersRemovalReachesEveryCopyOthersOnlyTheirOwn) {
@@ -169,6 +222,17 @@ TEST_F(NetworkViewTest, CopiesFollowTheOwnersTransform) {
     const Transform& t = CopyOnB(id)->transform();
     return t.position().x == 4 && t.position().y == -3 && t.rotation() == 90;
   }));
+}
+
+// A view placed in a scene that woke before any session binds when one starts.
+TEST(NetworkSessionTest, SceneViewsBindWhenTheSessionStarts) {
+  World world;
+  GameObject& room = world.CreateObject("PhotonRoom");
+  room.AddComponent<NetworkView>(ViewId{7});
+  NetworkClient client;
+  NetworkSession session(client);
+  ASSERT_NE(session.FindView(7), nullptr);
+  EXPECT_EQ(&session.FindView(7)->gameObject(), &room);
 }
 
 }  // namespace

@@ -12,50 +12,14 @@
 #include <gtest/gtest.h>
 
 #include "ChildProcess.h"
+#include "RelayChildren.h"
 #include "engine/net/ViewId.h"
+#include "tests/support/TempDirectory.h"
 
 using namespace std::chrono_literals;
 using engine::net::MakeViewId;
 
 namespace {
-
-class Relay {
- public:
-  explicit Relay(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"--port", "0", "--peer-timeout-ms", "1000"};
-    if (std::find(extra.begin(), extra.end(), "--metrics") == extra.end()) extra.insert(extra.end(), {"--metrics", ""});
-    args.insert(args.end(), extra.begin(), extra.end());
-    process = std::make_unique<ChildProcess>(SWARMFIRE_RELAY_BIN, args);
-    process->WaitFor("[", 5s);
-    for (const std::string& l : process->Drain(200ms)) {
-      port = port ? port : NumberAfter(l, "listening on 127.0.0.1:");
-      metricsPort = metricsPort ? metricsPort : NumberAfter(l, "metrics on port ");
-    }
-  }
-  static int NumberAfter(const std::string& line, const std::string& text) {
-    const auto at = line.find(text);
-    return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + text.size());
-  }
-  std::unique_ptr<ChildProcess> process;
-  int port = 0;
-  int metricsPort = 0;
-};
-
-class Client {
- public:
-  Client(const Relay& relay, const std::string& nick) : process(SWARMFIRE_NET_TEST_CLIENT_BIN, {}) {
-    process.Send("nick " + nick);
-    process.Send("connect 127.0.0.1 " + std::to_string(relay.port));
-    EXPECT_TRUE(process.WaitFor("connected")) << nick << " did not connect";
-  }
-  void Send(const std::string& line) { process.Send(line); }
-  std::string Expect(const std::string& prefix, std::chrono::milliseconds timeout = 5s) {
-    auto line = process.WaitFor(prefix, timeout);
-    EXPECT_TRUE(line) << "no '" << prefix << "'";
-    return line.value_or("");
-  }
-  ChildProcess process;
-};
 
 class RelayProcessTest : public ::testing::Test {
  protected:
@@ -132,11 +96,12 @@ TEST_F(RelayProcessTest, HostKilledHandsOverToLowestActorAndKeepsRoomObjects) {
   c.Expect("spawned " + hostShip);
 
   host->process.Signal(SIGKILL);
-  b.Expect("removed " + hostShip, 5s);
+  // The new host is known before the departure is handled.
+  b.Expect("host 2 me", 5s);
+  b.Expect("removed " + hostShip);
   b.Expect("player-left 1");
-  b.Expect("host 2 me");
-  c.Expect("player-left 1");
   c.Expect("host 2");
+  c.Expect("player-left 1");
 
   // The new host owns the room's objects now; the ex-host's ship is gone.
   b.Send("remove " + roomObject);
@@ -169,19 +134,57 @@ TEST_F(RelayProcessTest, LateJoinerGetsSceneAndObjectsWhereTheyAre) {
   b.Expect("table 0 GameMode=s:Wave");
 }
 
+// Two peers raising the same count at once lose nothing, also when the key does not exist yet.
 TEST_F(RelayProcessTest, RacingRaisesAreNeverLost) {
   Client a(relay, "A"), b(relay, "B");
-  a.Send("create SERVER_5 4 1 1");
-  a.Expect("joined");
-  b.Send("join SERVER_5");
-  b.Expect("joined");
+  MeetIn("SERVER_5", {&a, &b});
   a.Send("setp 1 kills=i:0");
   b.Expect("props 1 kills=i:0");
   a.Expect("props 1 kills=i:0");
-  a.Send("raise 1 kills 50");
-  b.Send("raise 1 kills 50");
-  a.Expect("props 1 kills=i:100", 10s);
-  b.Expect("props 1 kills=i:100", 10s);
+  for (const char* key : {"kills", "PlayerKills"}) {
+    SCOPED_TRACE(key);
+    a.Send(std::string("raise 1 ") + key + " 50");
+    b.Send(std::string("raise 1 ") + key + " 50");
+    a.Expect(std::string("props 1 ") + key + "=i:100", 10s);
+    b.Expect(std::string("props 1 ") + key + "=i:100", 10s);
+  }
+}
+
+// Requests over the bounds get exactly one answer: at once from the client library, and from
+// the relay when a raw client sends them, so no caller waits and no pending write is left owed.
+TEST_F(RelayProcessTest, OverLimitRequestsGetOneAnswer) {
+  Client a(relay, "A"), b(relay, "B");
+  const std::string longName = "SERVER_" + std::string(60, '7');  // 67 bytes
+  const std::string longText(70, 'x');
+  struct Case { std::string command, reply; };
+  const Case outside[] = {
+      {"create " + longName + " 4 1 1", "create-failed 8"}, {"raw create " + longName, "create-failed 8"},
+      {"join " + longName, "join-failed 8"}, {"raw join " + longName, "join-failed 8"},
+  };
+  const Case inside[] = {
+      {"nick " + longText, "error nick"}, {"raw nick " + longText, "refused 4 "},
+      {"setp 1 nomePlayer=s:" + longText, "error setp"}, {"raw setp 1 nomePlayer=s:" + longText, "refused 5 "},
+  };
+  for (const Case& k : outside) {
+    SCOPED_TRACE(k.command);
+    a.Send(k.command);
+    a.Expect(k.reply);
+  }
+  MeetIn("SERVER_6", {&a, &b});
+  for (const Case& k : inside) {
+    SCOPED_TRACE(k.command);
+    a.Send(k.command);
+    a.Expect(k.reply);
+  }
+  a.Send("raise 2 kills 3");  // the queue of pending writes is still in step
+  b.Expect("props 2 kills=i:3");
+  b.Send("state");
+  EXPECT_EQ(b.Expect("state "), "state room=SERVER_6 host=0 players=1:A,2:B objects=0 open=1 scene=-1");
+  for (const std::string& line : a.process.Drain(200ms)) {
+    (void)line;
+  }
+  EXPECT_FALSE(a.process.WaitFor("create-failed", 0ms)) << "one answer per attempt";
+  EXPECT_FALSE(a.process.WaitFor("join-failed", 0ms));
 }
 
 // Every invalid request is refused to its sender and never reaches the watcher; the valid
@@ -225,14 +228,15 @@ TEST_F(RelayProcessTest, RoleByOperationPermissions) {
       {&outsider, "raw spawn " + std::to_string(MakeViewId(1, 20)) + " PhotonPrefabs/Granada 0", ""},
       {&outsider, "raw rpc 1 RPC_LoadedGameScene host", ""},
       {&outsider, "raw remove " + hostShip, ""},
-      {&member, "raw setp 1 PlayerKills=i:1", "props 1 PlayerKills=i:1"},
+      {&member, "raw setp 1 PlayerKills=i:1", ""},  // another's table: only raises by one
+      {&member, "raw cas 1 PlayerKills=i:1 - PlayerKills", "props 1 PlayerKills=i:1"},
       {&member, "raw spawn " + memberBullet + " PhotonPrefabs/Granada 0", "spawned " + memberBullet},
       {&member, "raw remove " + memberBullet, "removed " + memberBullet},
       {&member, "raw rpc " + hostShip + " RPC_MostrarKill all p:1", "rpc " + hostShip + " RPC_MostrarKill 2 p:1"},
       {&host, "raw setp 0 timer=f:1", "roomprops timer=f:1"},
       {&host, "raw open 0", "open 0"},
-      {&host, "raw load 7", "scene 7"},
       {&host, "raw remove " + roomObject, "removed " + roomObject},
+      {&host, "raw load 7", "scene 7"},
   };
   int mark = 0;
   for (const Row& row : rows) {
@@ -261,12 +265,7 @@ TEST_F(RelayProcessTest, RoleByOperationPermissions) {
 
 TEST_F(RelayProcessTest, ForeignTransformsNeverMoveACopy) {
   Client owner(relay, "A"), forger(relay, "B"), watcher(relay, "C");
-  owner.Send("create SERVER_12 4 1 1");
-  owner.Expect("joined");
-  forger.Send("join SERVER_12");
-  forger.Expect("joined");
-  watcher.Send("join SERVER_12");
-  watcher.Expect("joined");
+  MeetIn("SERVER_12", {&owner, &forger, &watcher});
   const std::string ship = std::to_string(MakeViewId(1, 1));
   owner.Send("spawn PhotonPrefabs/PhotonPlayer 0 1 1");
   watcher.Expect("spawned " + ship);
@@ -289,40 +288,59 @@ TEST(RelayProgramTest, SigtermDisconnectsClientsAndExitsZero) {
   a.Expect("disconnected", 3s);
 }
 
-TEST(RelayProgramTest, HealthEndpointAnswersOnLoopback) {
+TEST(RelayProgramTest, HealthAndMetricsAnswerOnLoopback) {
   Relay relay({"--metrics", "127.0.0.1:0"});
   ASSERT_GT(relay.metricsPort, 0);
-  for (const char* path : {"/health", "/metrics"}) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<std::uint16_t>(relay.metricsPort));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    const std::string request = std::string("GET ") + path + " HTTP/1.0\r\nHost: localhost\r\n\r\n";
-    ASSERT_GT(write(fd, request.data(), request.size()), 0);
-    std::string response;
-    char chunk[4096];
-    ssize_t n;
-    while ((n = read(fd, chunk, sizeof chunk)) > 0) response.append(chunk, static_cast<std::size_t>(n));
-    close(fd);
-    EXPECT_EQ(response.rfind("HTTP/1.1 200", 0), 0u) << path << ": " << response.substr(0, 40);
-    EXPECT_NE(response.find("swarmfire_relay_"), std::string::npos) << path;
-  }
+  Client a(relay, "A");
+  a.Send("join SERVER_404");
+  a.Expect("join-failed 2");
+  const std::string health = HttpGet(relay.metricsPort, "/health");
+  EXPECT_EQ(health.rfind("HTTP/1.1 200", 0), 0u) << health.substr(0, 40);
+  EXPECT_NE(health.find("swarmfire_relay_up 1"), std::string::npos);
+  EXPECT_EQ(health.find("exposer_"), std::string::npos) << "the status server's own series stay out";
+  const std::string metrics = HttpGet(relay.metricsPort, "/metrics");
+  EXPECT_EQ(metrics.rfind("HTTP/1.1 200", 0), 0u);
+  EXPECT_NE(metrics.find("swarmfire_relay_refused_total{reason=\"owner_only\"} 0"), std::string::npos);
+  EXPECT_NE(metrics.find("swarmfire_relay_join_failures_total 1"), std::string::npos);
+  EXPECT_EQ(HttpGet(relay.metricsPort, "/nothing").rfind("HTTP/1.1 404", 0), 0u);
+}
+
+// systemd's stop timeout and the README promise a quick exit; a scraper holding its
+// connection open must not delay it.
+TEST(RelayProgramTest, SigtermWithStatusPagesOnExitsAtOnce) {
+  Relay relay({"--metrics", "127.0.0.1:0"});
+  ASSERT_GT(relay.metricsPort, 0);
+  Client a(relay, "A");
+  const int scraper = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<std::uint16_t>(relay.metricsPort));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(scraper, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const auto start = std::chrono::steady_clock::now();
+  relay.process->Signal(SIGTERM);
+  EXPECT_EQ(relay.process->Wait(5s), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  a.Expect("disconnected", 3s);
+  close(scraper);
 }
 
 TEST(RelayProgramTest, BadFlagsAndConfigAreRefusedClearly) {
-  // One file per test process, so parallel runs (release and asan) never share it.
-  const std::string path = "/tmp/swarmfire-relay-test-" + std::to_string(getpid()) + ".toml";
+  engine::test::TempDirectory folder;
+  const std::string path = (folder.Path() / "relay.toml").string();
   const char* config = path.c_str();
   struct Case { std::vector<std::string> args; const char* fileText; const char* message; };
   const Case cases[] = {
-      {{"--port", "70000"}, nullptr, "--port"},
+      {{"--port", "70000"}, nullptr, "0 to 65535"},
       {{"--max-peers", "9000"}, nullptr, "--max-peers"},
       {{"--log-level", "loud"}, nullptr, "unknown log level"},
+      {{"--log-level", "critical"}, nullptr, "unknown log level"},  // the game has no such level either
+      {{"--bind", "1.2.3"}, nullptr, "not an IPv4 address"},
+      {{"--metrics", "localhost:9350"}, nullptr, "--metrics: 'localhost' is not an IP address"},
+      {{"--metrics", "127.0.0.1:99999"}, nullptr, "--metrics: port '99999'"},
       {{"--config", config}, "port = \"x\"\n", "'port' must be a whole number"},
       {{"--config", config}, "colour = 1\n", "unknown key 'colour'"},
-      {{"--config", config}, "port = [\n", "config:"},
+      {{"--config", config}, "bind = \"0.0.0.0\"\nport = [\n", "relay.toml:2:"},  // line and column
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.message);
@@ -333,11 +351,48 @@ TEST(RelayProgramTest, BadFlagsAndConfigAreRefusedClearly) {
     }
     ChildProcess relay(SWARMFIRE_RELAY_BIN, k.args);
     EXPECT_EQ(relay.Wait(5s), 2);
-    bool mentioned = false;
-    for (const std::string& line : relay.Drain(0ms)) mentioned = mentioned || line.find(k.message) != std::string::npos;
+    bool mentioned = false, listening = false;
+    for (const std::string& line : relay.Drain(0ms)) {
+      mentioned = mentioned || line.find(k.message) != std::string::npos;
+      listening = listening || line.find("listening") != std::string::npos;
+    }
     EXPECT_TRUE(mentioned);
+    EXPECT_FALSE(listening);
   }
-  std::remove(config);
+}
+
+// Ports in use stop the start with the system's reason, before the relay says it listens.
+TEST(RelayProgramTest, PortsInUseAreReportedWithTheReason) {
+  const int udp = socket(AF_INET, SOCK_DGRAM, 0), tcp = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof addr;
+  ASSERT_EQ(bind(udp, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(bind(tcp, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(tcp, 1), 0);
+  getsockname(udp, reinterpret_cast<sockaddr*>(&addr), &length);
+  const std::string udpPort = std::to_string(ntohs(addr.sin_port));
+  getsockname(tcp, reinterpret_cast<sockaddr*>(&addr), &length);
+  const std::string tcpPort = std::to_string(ntohs(addr.sin_port));
+  const std::vector<std::vector<std::string>> runs = {
+      {"--port", udpPort, "--metrics", ""},
+      {"--port", "0", "--metrics", "127.0.0.1:" + tcpPort},
+  };
+  for (const auto& args : runs) {
+    SCOPED_TRACE(args[1] + " " + args[3]);
+    ChildProcess relay(SWARMFIRE_RELAY_BIN, args);
+    EXPECT_EQ(relay.Wait(5s), 1);
+    bool why = false, listening = false;
+    for (const std::string& line : relay.Drain(0ms)) {
+      why = why || line.find("Address already in use") != std::string::npos;
+      listening = listening || line.find("listening") != std::string::npos;
+    }
+    EXPECT_TRUE(why);
+    EXPECT_FALSE(listening);
+  }
+  close(udp);
+  close(tcp);
 }
 
 }  // namespace

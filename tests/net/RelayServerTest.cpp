@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RawUdp.h"
 #include "engine/net/EmbeddedRelay.h"
 #include "engine/net/Limits.h"
 #include "engine/net/NetworkClient.h"
@@ -42,56 +43,6 @@ class RelayThread {
   RelayServer server_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
-};
-
-void Put16(std::vector<std::uint8_t>& d, std::uint16_t v) { d.push_back(v >> 8); d.push_back(v & 0xFF); }
-void Put32(std::vector<std::uint8_t>& d, std::uint32_t v) { Put16(d, v >> 16); Put16(d, v & 0xFFFF); }
-
-// An ENet connect request as a client would send it, from a socket that never answers.
-std::vector<std::uint8_t> ConnectDatagram(std::uint32_t connectId) {
-  std::vector<std::uint8_t> d;
-  Put16(d, 0x8000 | 0x0FFF);  // sent-time flag, no peer yet
-  Put16(d, 0);                // sent time
-  d.push_back(0x82);          // connect, acknowledge wanted
-  d.push_back(0xFF);
-  Put16(d, 1);
-  Put16(d, 0);                // outgoing peer id
-  d.push_back(0xFF);
-  d.push_back(0xFF);
-  for (std::uint32_t v : {1400u, 32768u, 2u, 0u, 0u, 5000u, 2u, 2u, connectId, kProtocolVersion}) Put32(d, v);
-  return d;
-}
-
-class RawSocket {
- public:
-  explicit RawSocket(std::uint16_t port) : fd_(socket(AF_INET, SOCK_DGRAM, 0)) {
-    to_.sin_family = AF_INET;
-    to_.sin_port = htons(port);
-    to_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  }
-  ~RawSocket() { close(fd_); }
-  void Send(const std::vector<std::uint8_t>& d) {
-    sent += d.size();
-    sendto(fd_, d.data(), d.size(), 0, reinterpret_cast<sockaddr*>(&to_), sizeof to_);
-  }
-  // Bytes received over the window.
-  std::size_t Receive(std::chrono::milliseconds window) {
-    std::size_t total = 0;
-    const auto end = std::chrono::steady_clock::now() + window;
-    while (std::chrono::steady_clock::now() < end) {
-      pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, 10) <= 0) continue;
-      std::uint8_t buffer[2048];
-      const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
-      if (n > 0) total += static_cast<std::size_t>(n);
-    }
-    return total;
-  }
-  std::size_t sent = 0;
-
- private:
-  int fd_;
-  sockaddr_in to_{};
 };
 
 TEST(RelayServerTest, UnfinishedHandshakeNeverGetsMoreBytesThanItSent) {

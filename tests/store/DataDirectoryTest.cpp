@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "engine/store/SavedData.h"
 #include "engine/store/StoreFiles.h"
 
@@ -164,7 +164,7 @@ TEST_F(KeyValueStoreTest, FileUsesWalAndRecordsItsSchemaVersion) {
     return text;
   };
   EXPECT_EQ(query("PRAGMA journal_mode"), "wal");
-  EXPECT_EQ(query("PRAGMA user_version"), "1");
+  EXPECT_EQ(query("PRAGMA user_version"), "2");
   EXPECT_EQ(query("SELECT value FROM saved WHERE key = 'Moedas'"), "5");
   sqlite3_close(db);
 }

@@ -24,7 +24,6 @@ TEST(PrefOptionTest, WellFormedOptionsWriteTheirValue) {
       {"f=float:-0", "f", -0.0f},
       {"f=float:1e-45", "f", std::numeric_limits<float>::denorm_min()},
       {"f=float:3.4028235e38", "f", std::numeric_limits<float>::max()},
-      {"f=float:-inf", "f", -std::numeric_limits<float>::infinity()},
       {"name=string:Ana", "name", "Ana"s},
       {"name=string:", "name", ""s},
       {"name=string:a=b:c", "name", "a=b:c"s},
@@ -70,6 +69,10 @@ TEST(PrefOptionTest, MalformedOptionsSayWhyAndWriteNothing) {
       {"f=float:1.5x", "is not a number"},
       {"f=float:1,5", "is not a number"},
       {"f=float:1e39", "outside the 32-bit float range"},
+      {"f=float:nan", "\"nan\" is not a finite number"},
+      {"f=float:-NaN", "is not a finite number"},
+      {"f=float:inf", "\"inf\" is not a finite number"},
+      {"f=float:-infinity", "is not a finite number"},
   };
   for (const auto& [text, reason] : cases) {
     KeyValueStore store = KeyValueStore::InMemory();

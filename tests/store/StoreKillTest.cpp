@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace engine {

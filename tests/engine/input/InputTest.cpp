@@ -100,6 +100,16 @@ TEST_F(InputTest, GamepadButtonsActAsTheirBoundKeys) {
   Input::SetGamepadButton(GamepadButton::A, true);
   EXPECT_FALSE(Input::GetKeyDown(Key::Space));
   EXPECT_TRUE(Input::GetKey(Key::Space));
+  // Start pauses and the D-pad steers and navigates like the arrows.
+  Input::SetGamepadButton(GamepadButton::Start, true);
+  Input::SetGamepadButton(GamepadButton::DPadLeft, true);
+  EXPECT_TRUE(Input::GetKeyDown(Key::Pause));
+  EXPECT_TRUE(Input::GetKey(Key::Left));
+  // An unplugged pad lets go of everything it held.
+  Input::SetGamepadConnected(true);
+  Input::SetGamepadConnected(false);
+  EXPECT_FALSE(Input::GetKey(Key::Left));
+  EXPECT_FALSE(Input::GetKey(Key::Space));
 }
 
 TEST_F(InputTest, ScriptStickIsHeldAndClamped) {
@@ -117,14 +127,18 @@ TEST_F(InputTest, LosingTheGamepadZeroesTheStick) {
   EXPECT_EQ(Input::gamepadStick(), (Vec2{}));
 }
 
-TEST_F(InputTest, SdlEventsFeedKeysTextAndTheMouse) {
+TEST_F(InputTest, SdlEventsFeedKeysByPlaceTextAndTheMouse) {
   SdlInputFeed feed;
   Input::BeginFrame();
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = SDLK_ESCAPE;
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
   feed.Handle(e, nullptr, nullptr);
-  e.key.keysym.sym = SDLK_BACKSPACE;
+  e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+  feed.Handle(e, nullptr, nullptr);
+  // Keys go by their place: on an AZERTY keyboard the key in QWERTY's W place prints Z.
+  e.key.keysym.sym = SDLK_z;
+  e.key.keysym.scancode = SDL_SCANCODE_W;
   feed.Handle(e, nullptr, nullptr);
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
@@ -141,18 +155,55 @@ TEST_F(InputTest, SdlEventsFeedKeysTextAndTheMouse) {
   feed.Handle(synthetic, nullptr, nullptr);
 
   EXPECT_TRUE(Input::backKeyDown());
+  EXPECT_TRUE(Input::GetKey(Key::W));
+  EXPECT_FALSE(Input::GetKey(Key::Z));
   EXPECT_EQ(Input::backspaces(), 1);
   EXPECT_EQ(Input::inputString(), "ç");
   EXPECT_EQ(Input::pointerEvents().size(), 1u);
   EXPECT_EQ(Input::mousePosition(), (Vec2{40, 50}));
+  EXPECT_TRUE(Input::pointerMoved());
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::pointerMoved());
 }
 
-TEST(KeyMapping, SdlKeysTheGameReads) {
-  EXPECT_EQ(KeyFromSdl(SDLK_g), Key::G);
-  EXPECT_EQ(KeyFromSdl(SDLK_SPACE), Key::Space);
-  EXPECT_EQ(KeyFromSdl(SDLK_AC_BACK), Key::Escape);
-  EXPECT_EQ(KeyFromSdl(SDLK_7), Key::Alpha7);
-  EXPECT_EQ(KeyFromSdl(SDLK_F5), Key::Unknown);
+TEST(KeyMapping, SdlScancodesTheGameReads) {
+  const std::pair<SDL_Scancode, Key> cases[] = {
+      {SDL_SCANCODE_G, Key::G},           {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_AC_BACK, Key::Escape},
+      {SDL_SCANCODE_7, Key::Alpha7},      {SDL_SCANCODE_0, Key::Alpha0},    {SDL_SCANCODE_KP_ENTER, Key::Return},
+      {SDL_SCANCODE_F11, Key::F11},       {SDL_SCANCODE_RSHIFT, Key::RightShift}, {SDL_SCANCODE_F5, Key::Unknown},
+  };
+  for (auto [code, key] : cases) EXPECT_EQ(KeyFromScancode(code), key) << SDL_GetScancodeName(code);
+}
+
+TEST(KeyMapping, EveryKeyHasAScriptNameThatReadsBack) {
+  for (int i = 1; i < static_cast<int>(Key::Count); ++i) {
+    Key key = static_cast<Key>(i);
+    EXPECT_FALSE(KeyName(key).empty()) << i;
+    EXPECT_EQ(KeyNamed(KeyName(key)), key) << KeyName(key);
+  }
+  EXPECT_EQ(KeyNamed("Enter"), Key::Unknown);
+  EXPECT_EQ(KeyNamed(""), Key::Unknown);
+}
+
+TEST(RadialDeadZone, IsRoundAndRisesFromTheEdge) {
+  struct Case {
+    Vec2 raw;
+    float length;
+  };
+  const Case cases[] = {
+      {{0.1f, 0.1f}, 0},                // inside the circle although each axis alone is not tiny
+      {{0.2f, 0.0f}, 0},                // on the edge
+      {{0.6f, 0.0f}, 0.5f},             // halfway from the edge to full
+      {{0.6f * 0.70710678f, 0.6f * 0.70710678f}, 0.5f},  // the diagonal is no different
+      {{1, 1}, 1},                      // beyond full deflection
+  };
+  for (const Case& c : cases) {
+    Vec2 out = RadialDeadZone(c.raw, 0.2f);
+    EXPECT_NEAR(out.Length(), c.length, 1e-5f) << c.raw.x << "," << c.raw.y;
+    if (c.length > 0) {
+      EXPECT_NEAR(out.x * c.raw.y - out.y * c.raw.x, 0, 1e-5f);  // direction kept
+    }
+  }
 }
 
 }  // namespace

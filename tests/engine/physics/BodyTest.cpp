@@ -20,6 +20,8 @@ struct ForceCase {
   float force, mass, drag;
   float speedAfterStep;
 };
+// Printed by name, so the test names CTest lists stay the same from build to build.
+void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
 
 class ForceModelTest : public PhysicsScene, public ::testing::WithParamInterface<ForceCase> {};
 
@@ -68,6 +70,7 @@ struct GravityCase {
   float scale;
   float vyAfterStep;
 };
+void PrintTo(const GravityCase& c, std::ostream* os) { *os << c.name; }
 
 class GravityTest : public PhysicsScene, public ::testing::WithParamInterface<GravityCase> {};
 

@@ -17,6 +17,8 @@ struct KindCase {
   Entries ballLanded, groundLanded;  // after the ball has fallen onto the ground
   Entries ballLifted;                // after it has been lifted off again
 };
+// Printed by name, so the test names CTest lists stay the same from build to build.
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 class ContactKindTest : public PhysicsScene, public ::testing::WithParamInterface<KindCase> {};
 
@@ -103,6 +105,7 @@ struct FilterCase {
   uint16_t categoryA, maskA, categoryB, maskB;
   bool pair;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class ContactFilterTest : public PhysicsScene, public ::testing::WithParamInterface<FilterCase> {};
 

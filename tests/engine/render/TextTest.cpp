@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/TextRasterizer.h"
+#include "tests/engine/render/RecordingRenderer.h"
 
 namespace engine {
 namespace {
@@ -24,6 +27,33 @@ TEST(TextRasterizer, DrawsAccentedTextOnceAndReusesIt) {
       EXPECT_EQ(first->pixels()[i * 4], 255);
     }
   EXPECT_TRUE(inked);
+}
+
+TEST(TextRasterizer, RasterisesAtTheOutputSizeAndDrawsAtTheDesignSize) {
+  auto& text = TextRasterizer::Shared();
+  ASSERT_TRUE(text.available());
+  for (float scale : {1.0f, 3.0f}) {  // 720p and a 4K window
+    text.SetOutputScale(scale);
+    DrawList list;
+    TextStyle style;
+    style.pixelSize = 24;
+    text.Draw(list, "Sharp", {100, 100}, style);
+    RecordingRenderer renderer;
+    list.Submit(renderer);
+    ASSERT_EQ(renderer.calls.size(), 1u);
+    const RecordingRenderer::Call& call = renderer.calls[0];
+    // The texture has the output's pixels...
+    auto expected = text.Render("Sharp", static_cast<int>(24 * scale), false, 0, TextAlign::Center);
+    EXPECT_EQ(call.texture, expected.get()) << scale;
+    // ...laid over the design-size rectangle, one texel to one output pixel.
+    float minX = 1e9f, maxX = -1e9f;
+    for (const DrawVertex& v : call.vertices) {
+      minX = std::min(minX, v.x);
+      maxX = std::max(maxX, v.x);
+    }
+    EXPECT_NEAR((maxX - minX) * scale, static_cast<float>(expected->width()), 0.01f) << scale;
+  }
+  text.SetOutputScale(1);
 }
 
 }  // namespace

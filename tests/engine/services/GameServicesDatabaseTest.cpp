@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/services/GameServicesDatabase.h"
-#include "tests/engine/services/ScratchFolder.h"
+#include "tests/support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -29,8 +29,8 @@ void RunSql(const std::filesystem::path& file, const char* sql) {
 
 class GameServicesDatabaseTest : public ::testing::Test {
  protected:
-  std::filesystem::path File() const { return folder.path() / GameServicesDatabase::kFileName; }
-  test::ScratchFolder folder;
+  std::filesystem::path File() const { return folder.Path() / GameServicesDatabase::kFileName; }
+  test::TempDirectory folder;
 };
 
 // Files the platform cannot use: the session runs in memory and the file keeps every byte.
@@ -51,7 +51,7 @@ TEST_F(GameServicesDatabaseTest, UnusableFileIsLeftUntouchedAndTheSessionRunsInM
     std::filesystem::remove(File());
     c.make(File());
     const std::string before = ReadAll(File());
-    auto db = GameServicesDatabase::Open(folder.path());
+    auto db = GameServicesDatabase::Open(folder.Path());
     ASSERT_TRUE(db);
     EXPECT_FALSE(db->persistent());
     EXPECT_TRUE(db->Unlock("a"));
@@ -62,8 +62,8 @@ TEST_F(GameServicesDatabaseTest, UnusableFileIsLeftUntouchedAndTheSessionRunsInM
 }
 
 TEST_F(GameServicesDatabaseTest, FolderThatCannotBeCreatedGivesAnInMemoryDatabase) {
-  WriteAll(folder.path() / "file", "");
-  auto db = GameServicesDatabase::Open(folder.path() / "file" / "sub");
+  WriteAll(folder.Path() / "file", "");
+  auto db = GameServicesDatabase::Open(folder.Path() / "file" / "sub");
   ASSERT_TRUE(db);
   EXPECT_FALSE(db->persistent());
   EXPECT_TRUE(db->Submit("b", 3, ScoreOrder::HigherIsBetter));
@@ -73,11 +73,11 @@ TEST_F(GameServicesDatabaseTest, FolderThatCannotBeCreatedGivesAnInMemoryDatabas
 TEST_F(GameServicesDatabaseTest, IdsAreStoredVerbatim) {
   const std::string tricky = "a'); DROP TABLE achievements; --";
   {
-    auto db = GameServicesDatabase::Open(folder.path());
+    auto db = GameServicesDatabase::Open(folder.Path());
     ASSERT_TRUE(db->persistent());
     EXPECT_TRUE(db->Unlock(tricky));
   }
-  auto db = GameServicesDatabase::Open(folder.path());
+  auto db = GameServicesDatabase::Open(folder.Path());
   EXPECT_TRUE(db->IsUnlocked(tricky));
   EXPECT_FALSE(db->IsUnlocked("a"));
 }

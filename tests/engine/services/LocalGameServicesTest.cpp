@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/services/LocalGameServices.h"
-#include "tests/engine/services/ScratchFolder.h"
+#include "tests/support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -26,11 +26,11 @@ std::optional<ServiceStatus> Answer(F&& call) {
 class LocalGameServicesTest : public ::testing::Test {
  protected:
   std::unique_ptr<LocalGameServices> SignedIn() {
-    auto services = LocalGameServices::Open(folder.path(), Catalogue());
+    auto services = LocalGameServices::Open(folder.Path(), Catalogue());
     services->SignIn(nullptr);
     return services;
   }
-  test::ScratchFolder folder;
+  test::TempDirectory folder;
 };
 
 TEST_F(LocalGameServicesTest, RepeatedUnlocksChangeNothing) {
@@ -85,12 +85,12 @@ TEST_F(LocalGameServicesTest, UnlocksAndScoresSurviveARestart) {
   EXPECT_EQ(services->screen()->rows[0].title, "Score");
   EXPECT_EQ(services->screen()->rows[0].value, "1,234,567");
   EXPECT_EQ(services->screen()->rows[1].value, "1:05.400");
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / GameServicesDatabase::kFileName));
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "saved-data.db"));
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / GameServicesDatabase::kFileName));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "saved-data.db"));
 }
 
 TEST_F(LocalGameServicesTest, NothingIsKeptOrShownWithoutASignedInPlayer) {
-  auto services = LocalGameServices::Open(folder.path(), Catalogue());
+  auto services = LocalGameServices::Open(folder.Path(), Catalogue());
   EXPECT_EQ(Answer([&](auto cb) { services->UnlockAchievement("ach.first", cb); }), ServiceStatus::NotSignedIn);
   EXPECT_EQ(Answer([&](auto cb) { services->SubmitScore("lb.score", 5, cb); }), ServiceStatus::NotSignedIn);
   services->ShowAchievements();
@@ -113,7 +113,7 @@ TEST_F(LocalGameServicesTest, UnavailablePlatformFailsEveryCallAndTouchesNoFile)
   services->ShowAchievements();
   EXPECT_FALSE(services->screen());
   EXPECT_FALSE(services->IsUnlocked("ach.first"));
-  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 TEST_F(LocalGameServicesTest, UnknownIdsAreRefusedAndNotStored) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/services/ServiceReports.h"
 
 namespace engine {
@@ -25,6 +27,23 @@ TEST(ServiceReportsTest, ReportsKeepTheirOrderAndOutcomes) {
   ServiceReports::Resolve(third, ServiceStatus::Ok);
   EXPECT_EQ(ServiceReports::All()[0].status, ServiceStatus::Ok);
   ServiceReports::Clear();
+}
+
+TEST(ServiceReportsTest, ALongSessionKeepsTheRecentWindowAndCountsTheRest) {
+  ServiceReports::Clear();
+  const auto oldest = ServiceReports::Add(ServiceReport::Kind::Achievement, "first");
+  std::uint64_t latest = oldest;
+  for (std::size_t i = 1; i < ServiceReports::kWindow + 5; ++i)
+    latest = ServiceReports::Add(ServiceReport::Kind::Score, std::to_string(i), static_cast<std::int64_t>(i));
+  EXPECT_EQ(ServiceReports::All().size(), ServiceReports::kWindow);
+  EXPECT_EQ(ServiceReports::Dropped(), 5u);
+  EXPECT_EQ(ServiceReports::All().front().id, "5");
+  ServiceReports::Resolve(oldest, ServiceStatus::Ok);  // long gone: changes nothing kept
+  ServiceReports::Resolve(latest, ServiceStatus::Failed);
+  for (std::size_t i = 0; i + 1 < ServiceReports::kWindow; ++i) EXPECT_FALSE(ServiceReports::All()[i].status) << i;
+  EXPECT_EQ(ServiceReports::All().back().status, ServiceStatus::Failed);
+  ServiceReports::Clear();
+  EXPECT_EQ(ServiceReports::Dropped(), 0u);
 }
 
 }  // namespace

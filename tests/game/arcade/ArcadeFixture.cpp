@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/store/SavedData.h"
 #include "game/arcade/PlayerControl.h"
+#include "game/arcade/SpawnerBonus.h"
 #include "game/arcade/SpawnerInimigos.h"
 #include "game/arcade/VelocidadeInimigos.h"
 #include "game/frontend/MuteSwitch.h"
@@ -16,6 +17,7 @@ void ArcadeTest::SetUp() {
   VelocidadeInimigos::GameOver = false;
   SpawnerInimigos::isTutorial = false;
   SpawnerInimigos::qtdInimigos = 0;
+  SpawnerBonus::qtdBonus = 0;
   MuteSwitch::isMuted = true;
 }
 

@@ -27,7 +27,9 @@ TEST(DumpReportsTest, OfflineRunListsEveryReportAsUnavailableInOrder) {
   PlayGamesScript::LiberarConquista(GPGSIds::achievement_played_extreme_mode);
   PlayGamesScript::AddLeaderboard(GPGSIds::leaderboard_extreme_highscore, 9001);
 
-  const nlohmann::json reports = BuildDump(world)["reports"];
+  const nlohmann::json dump = BuildDump(world);
+  EXPECT_EQ(dump["reportsDropped"], 0);
+  const nlohmann::json& reports = dump["reports"];
   EXPECT_EQ(reports, nlohmann::json::parse(R"([
     {"kind": "achievement", "id": "achievement.played_extreme_mode", "status": "unavailable"},
     {"kind": "score", "id": "leaderboard.extreme_highscore", "score": 9001, "status": "unavailable"}

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "game/frontend/PlayGamesScript.h"
 #include "game/frontend/ShowPlayStuff.h"
 #include "game/shared/Tags.h"
+#include "tests/support/TempDirectory.h"
 
 namespace swarmfire {
 namespace {
@@ -55,9 +55,8 @@ std::string RowValue(engine::World& world, const std::string& title) {
 }
 
 TEST(ServicesScreenshotTest, SecondLaunchStillShowsTheFirstLaunchsUnlocks) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "services-launch-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path dir(pattern);
+  engine::test::TempDirectory folder;
+  const std::filesystem::path& dir = folder.Path();
   engine::SceneRegistry::Register("MenuLike", 1, BuildMenuLikeScene);
   engine::ServiceReports::Clear();
   {
@@ -91,7 +90,6 @@ TEST(ServicesScreenshotTest, SecondLaunchStillShowsTheFirstLaunchsUnlocks) {
     second.world.Frame(1.0 / 60);
     EXPECT_EQ(RowValue(second.world, "Virus score"), "123,456");
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <stdlib.h>
 
@@ -9,7 +9,7 @@
 namespace engine::test {
 
 TempDirectory::TempDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "store-test-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "swarmfire-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
   path_ = pattern;
 }

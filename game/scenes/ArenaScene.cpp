@@ -1,0 +1,292 @@
+#include "game/scenes/ArenaScene.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/System.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraNoise.h"
+#include "engine/render/CameraRig.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
+#include "game/arcade/CameraShake.h"
+#include "game/arcade/DesativadorShield.h"
+#include "game/arcade/FadeManager.h"
+#include "game/arcade/KeepRotation.h"
+#include "game/arcade/PauseScript.h"
+#include "game/arcade/PlayerControl.h"
+#include "game/arcade/SoundManager.h"
+#include "game/art/EffectArt.h"
+#include "game/scenes/ArenaTemplates.h"
+#include "game/scenes/CollisionLayers.h"
+#include "game/scenes/GameArt.h"
+#include "game/scenes/JoystickArt.h"
+#include "game/scenes/PowerUpTemplates.h"
+#include "game/scenes/RunPause.h"
+#include "game/scenes/SceneButton.h"
+#include "game/scenes/SpriteFrames.h"
+#include "game/shared/Chaves.h"
+#include "game/shared/Tags.h"
+
+namespace swarmfire {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::UiFactory;
+using engine::UiPlace;
+using engine::Vec2;
+using engine::World;
+
+void BuildArena(World& world) {
+  GameArt& art = GameArt::Get();
+  const engine::Sprite floor = art.sprite("arena_floor");
+  for (float y = -kArenaHalfHeight; y < kArenaHalfHeight + 1.28f; y += 1.28f)
+    for (float x = -kArenaHalfWidth; x < kArenaHalfWidth + 1.28f; x += 1.28f) {
+      GameObject& tile = world.CreateObject("");
+      tile.transform().SetPosition({x, y});
+      tile.AddComponent<engine::SpriteRenderer>(floor, Color(1, 1, 1, 0.45f), -100);
+    }
+  struct Wall {
+    const char* tag;
+    Vec2 centre, size;
+  };
+  const float t = 1.0f;  // thickness, all of it outside the playing field
+  for (Wall w : {Wall{"cima", {0, kArenaHalfHeight + t / 2}, {2 * kArenaHalfWidth + 2 * t, t}},
+                 Wall{"baixo", {0, -kArenaHalfHeight - t / 2}, {2 * kArenaHalfWidth + 2 * t, t}},
+                 Wall{"esquerda", {-kArenaHalfWidth - t / 2, 0}, {t, 2 * kArenaHalfHeight + 2 * t}},
+                 Wall{"direita", {kArenaHalfWidth + t / 2, 0}, {t, 2 * kArenaHalfHeight + 2 * t}}}) {
+    GameObject& wall = world.CreateObject(std::string("Wall ") + w.tag);
+    wall.SetTag(w.tag);
+    wall.transform().SetPosition(w.centre);
+    auto& box = wall.AddComponent<engine::BoxCollider2D>(w.size);
+    box.SetCategory(layers::kWall);
+    box.SetMask(layers::kWallMask);
+    bool horizontal = w.size.x > w.size.y;
+    // The neon strip sits on the inner edge of the wall.
+    float length = horizontal ? w.size.x : w.size.y;
+    for (float along = -length / 2 + 1.28f; along < length / 2; along += 2.56f) {
+      GameObject& strip = world.CreateObject("", &wall.transform());
+      Vec2 inner = horizontal ? Vec2{along, (w.centre.y > 0 ? -1.0f : 1.0f) * t / 2}
+                              : Vec2{(w.centre.x > 0 ? -1.0f : 1.0f) * t / 2, along};
+      strip.transform().SetLocalPosition(inner);
+      strip.AddComponent<engine::SpriteRenderer>(art.sprite(horizontal ? "wall_h" : "wall_v"), Color::White(), -50)
+          .additive = true;
+    }
+  }
+}
+
+
+CameraShake& BuildCamera(World& world) {
+  GameObject& shot = world.CreateObject("CameraShake.VirtualCamera");
+  auto& vcam = shot.AddComponent<engine::VirtualCamera>();
+  vcam.orthographicSize = 7;
+  auto& noise = shot.AddComponent<engine::CameraNoise>();
+  noise.amplitude = 0.12f;
+  noise.frequency = 6;
+
+  GameObject& cam = world.CreateObject("Main Camera");
+  cam.transform().SetPosition({0, 0, -10});
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.orthographicSize = 7;
+  camera.backgroundColor = Color::Hex(0x04050d);
+  cam.AddComponent<engine::CameraRig>().cameras.emplace_back(&vcam);
+
+  GameObject& shaker = world.CreateObject("CameraShake");
+  auto& shake = shaker.AddComponent<CameraShake>();
+  shake.VirtualCamera = &vcam;
+  return shake;
+}
+
+
+PlayerControl& BuildShip(World& world, bool isTraining) {
+  GameArt& art = GameArt::Get();
+  GameObject& ship = world.CreateObject("PlayerControl");
+  ship.SetTag(std::string(Tags::Player));
+  int skin = Chaves::skinAtual.Ler();
+  engine::Sprite look = art.spriteWide("ship_skin_" + std::to_string(skin), 1.1f);
+  if (!look.valid()) look = art.spriteWide("ship_skin_0", 1.1f);
+  ship.AddComponent<engine::SpriteRenderer>(look, Color::White(), 20);
+  auto& body = ship.AddComponent<engine::Rigidbody2D>();
+  body.SetGravityScale(0);
+  body.SetFreezeRotation(true);
+  body.SetMass(1);
+  auto& collider = ship.AddComponent<engine::CircleCollider2D>(0.4f);
+  collider.SetCategory(layers::kShip);
+  collider.SetMask(layers::kShipMask);
+  auto& trail = ship.AddComponent<engine::TrailRenderer>();
+  trail.time = 0.25f;
+  trail.startWidth = 0.35f;
+  trail.startColor = kHudCyan.WithAlpha(0.55f);
+  trail.endColor = kHudCyan.WithAlpha(0);
+  trail.sortingOrder = 19;
+
+  GameObject& flash = world.CreateObject("PlayerControl.MuzzleFlash", &ship.transform());
+  flash.transform().SetLocalPosition({0, 0.7f});
+  flash.AddComponent<engine::SpriteRenderer>(art.spriteWide("muzzle_flash", 0.6f), Color::White(), 21).additive = true;
+  flash.SetActive(false);
+
+  GameObject& lifeShield = world.CreateObject("PlayerControl.LifeShield", &ship.transform());
+  lifeShield.AddComponent<engine::SpriteRenderer>(art.spriteWide("life_shield", 1.6f), Color::White(), 22).additive = true;
+  lifeShield.AddComponent<KeepRotation>();
+  lifeShield.SetActive(false);
+
+  GameObject& shield = world.CreateObject("PlayerControl.forceShield", &ship.transform());
+  AddSpriteFrames(shield, "shield_", art::kShieldFrames, 1.9f, art::kShieldFrames * art::kShieldFrameSeconds, true, 22);
+  shield.AddComponent<KeepRotation>();
+  shield.AddComponent<engine::AudioSource>().clip = art.sound("pickup_shield");
+  shield.AddComponent<DesativadorShield>();
+  shield.SetActive(false);
+
+  GameObject& glow = world.CreateObject("PlayerControl.BrilhoDina", &ship.transform());
+  glow.AddComponent<engine::SpriteRenderer>(art.spriteWide("dynamite_glow", 2.2f), Color::White(), 18).additive = true;
+  glow.SetActive(false);
+
+  const PowerUpTemplates& specials = PowerUpTemplates::Get();
+  auto& control = ship.AddComponent<PlayerControl>();
+  control.isTraining = isTraining;
+  control.MuzzleFlash = &flash;
+  control.LifeShield = &lifeShield;
+  control.forceShield = &shield;
+  control.BrilhoDina = &glow;
+  control.somTiro = art.sound("shot");
+  control.somGameOver = art.sound("game_over");
+  control.somExplosaoPlayer = art.sound("explosion_big");
+  control.somDina = art.sound("explosion");
+  control.somFire = art.sound("fire");
+  control.somFireBall = art.sound("shot_fireball");
+  control.somPickUpGranada = art.sound("pickup");
+  control.somLifePickUp = art.sound("pickup_life");
+  control.somBleep = art.sound("bleep");
+  control.ExplosaoGameOver = &ArenaTemplates::Get().shipExplosion;
+  control.ExplosaoLife = &ArenaTemplates::Get().lifeBlast;
+  control.Granada = &specials.grenade;
+  control.Fire = &specials.fire;
+  control.FireBall = &specials.fireBall;
+  control.ExplosaoDina = &specials.dynamiteBlast;
+  control.fireRate = 0.12f;
+  for (const engine::Prefab& bullet : ArenaTemplates::Get().bullets) control.bullets.push_back(&bullet);
+  return control;
+}
+
+engine::Slider& MakeBar(Transform& parent, const std::string& name, UiPlace place, Color fill) {
+  // A display only: no handle, and pointer presses go through it.
+  engine::Slider& bar = UiFactory::MakeSlider(parent, name, place, fill);
+  if (bar.handleRect) bar.handleRect->gameObject().SetActive(false);
+  bar.GetComponent<engine::UiImage>()->raycastTarget = false;
+  if (bar.fillRect) bar.fillRect->GetComponent<engine::UiImage>()->raycastTarget = false;
+  return bar;
+}
+
+
+namespace {
+
+// A round control with a pickup's badge and its stock counter below it.
+void MakeSpecialControl(Transform& hud, const std::string& name, const std::string& icon, Vec2 at, PlayerControl& ship,
+                        void (PlayerControl::*operation)(), engine::Label*& counter, const std::string& counterName) {
+  engine::Button& button = UiFactory::MakeButton(hud, name, "", {{1, 0}, at, {110, 110}}, Color::White());
+  button.GetComponent<engine::UiImage>()->sprite = GameArt::Get().sprite(icon);
+  button.navigable = false;  // arrows steer in a run; G throws a grenade
+  engine::Ref<PlayerControl> control(&ship);
+  button.onClick.AddListener([control, operation] {
+    if (control) (control.get()->*operation)();
+  });
+  counter = &UiFactory::MakeLabel(hud, counterName, "0", {{1, 0}, {at.x - 85, at.y - 30}, {60, 34}}, 30, kHudText);
+  counter->alignment = engine::TextAlign::Right;
+  counter->bold = true;
+}
+
+}  // namespace
+
+void BuildShipControls(Transform& hud, PlayerControl& ship) {
+  ship.slEnergia = &MakeBar(hud, "PlayerControl.slEnergia", {{1, 1}, {-170, -36}, {280, 18}}, kHudCyan);
+  UiFactory::MakeLabel(hud, "Energy caption", "ENERGY", {{1, 1}, {-170, -62}, {280, 24}}, 18, kHudCyan.WithAlpha(0.7f));
+  ship.slFire = &MakeBar(hud, "PlayerControl.slFire", {{1, 1}, {-170, -88}, {280, 14}}, Color::Hex(0xff8a2a));
+  ship.slFire->gameObject().SetActive(false);
+  if (auto* shield = ship.forceShield ? ship.forceShield->GetComponent<DesativadorShield>() : nullptr) {
+    shield->slTimer = &MakeBar(hud, "DesativadorShield.slTimer", {{1, 1}, {-170, -110}, {280, 14}}, Color::Hex(0x3d8bff));
+    shield->slTimer->gameObject().SetActive(false);
+  }
+
+  ship.joystick = &UiFactory::MakeJoystick(hud, "PlayerControl.joystick", {0, 0}, {0.5f, 0.8f}, 190,
+                                           engine::Joystick::Mode::Floating, kHudCyan);
+  UseJoystickArt(*ship.joystick);
+  engine::Button& fire = UiFactory::MakeButton(hud, "PlayerControl.ApertouAtirar", "", {{1, 0}, {-130, 130}, {170, 170}},
+                                               Color::White());
+  fire.GetComponent<engine::UiImage>()->sprite = GameArt::Get().sprite("ui_fire_button");
+  fire.navigable = false;  // Space and pad A fire
+  engine::Ref<PlayerControl> control(&ship);
+  fire.onClick.AddListener([control] {
+    if (control) control->ApertouAtirar();
+  });
+  MakeSpecialControl(hud, "PlayerControl.LancarGranada", "pickup_Granada", {-320, 95}, ship, &PlayerControl::LancarGranada,
+                     ship.txtNumGranada, "PlayerControl.txtNumGranada");
+  MakeSpecialControl(hud, "PlayerControl.ExplodirDina", "pickup_Dina", {-130, 305}, ship, &PlayerControl::ExplodirDina,
+                     ship.txtNumDina, "PlayerControl.txtNumDina");
+}
+
+void BuildRunPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
+  bool pt = engine::System::Language() == "Portuguese";
+  GameObject& panel = UiFactory::MakePanel(canvas, "TelaPause", Color::Hex(0x04050d, 0.8f)).gameObject();
+  UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 90}, {600, 80}},
+                       64, kHudCyan)
+      .bold = true;
+  // On an object of its own: the run pauses on the back key, Start and focus loss while the
+  // panel and the controls are hidden.
+  auto& pause = panel.world().CreateObject("RunPause").AddComponent<RunPause>();
+  pause.telaPause = &panel;
+  pause.player = &ship;
+  engine::Ref<RunPause> pauseRef(&pause);
+  engine::Button& resume = UiFactory::MakeButton(panel.transform(), "PauseScript.DespausarJogo", pt ? "CONTINUAR" : "RESUME",
+                                                 {{0.5f, 0.5f}, {0, -40}, {300, 84}}, kHudCyan.WithAlpha(0.8f));
+  resume.onClick.AddListener([pauseRef] {
+    if (pauseRef) pauseRef->Continuar();
+  });
+  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
+  engine::Button& leave = MakeSceneButton(panel.transform(), "Startup", "MENU", {{0.5f, 0.5f}, {0, -150}, {300, 84}},
+                                          Color::Hex(0x1a2140, 0.9f));
+  leave.onClick.AddListener([] { PauseScript::DespausarJogo(); });
+  panel.SetActive(false);
+
+  engine::Button& button = UiFactory::MakeButton(hud, "PauseScript.PausarJogo", "II", {{0.5f, 1}, {0, -40}, {64, 56}},
+                                                 Color::Hex(0x1a2140, 0.8f));
+  button.navigable = false;  // Escape and Start pause from the keyboard and the pad
+  button.onClick.AddListener([pauseRef] {
+    if (pauseRef) pauseRef->Pausar();
+  });
+}
+
+void MakeRunEndExits(Transform& panel, const std::string& scene) {
+  const bool pt = engine::System::Language() == "Portuguese";
+  struct Exit {
+    std::string scene;
+    const char* text;
+    float x;
+  };
+  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
+  for (const Exit& e : {Exit{scene, pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Startup", "MENU", 180}})
+    MakeSceneButton(panel, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
+}
+
+void BuildFeedback(World& world) {
+  GameObject& sound = world.CreateObject("SoundManager");
+  sound.AddComponent<engine::AudioSource>();
+  sound.AddComponent<SoundManager>();
+  GameObject& fadeCanvas = UiFactory::MakeCanvas(world, "Fade canvas", 50);
+  engine::UiImage& white = UiFactory::MakePanel(fadeCanvas.transform(), "FadeManager.img", Color(1, 1, 1, 0));
+  white.raycastTarget = false;
+  world.CreateObject("FadeManager").AddComponent<FadeManager>().img = &white;
+}
+
+}  // namespace swarmfire
