@@ -66,6 +66,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       ->check(kSeconds);
   app.add_option("--seed", o.seed, "Seed of the random generator");
   app.add_option("--data-dir", o.dataDir, "Folder of the saved data")->check(kFolder);
+  app.add_option("--cache-dir", o.cacheDir, "Folder of the art kept between runs (default: DATA-DIR/cache with --data-dir, else the per-user cache folder)")
+      ->check(kFolder);
   app.add_option("--lang", o.lang, "System language name to report (Portuguese, English, ...)");
   app.add_option("--script", o.script, "Timed input file: 'at SECONDS ACTION ARGS' per line");
   app.add_option("--dump", o.dump, "Write run state as JSON to this file at exit");

@@ -12,6 +12,7 @@ struct Options {
   std::optional<double> seconds;     // unscaled seconds since launch, then exit
   std::optional<uint32_t> seed;
   std::string dataDir;               // empty: the per-user data folder
+  std::string cacheDir;              // empty: beside --data-dir, else the per-user cache folder
   std::string lang;                  // overrides the system language name
   std::string script;
   std::string dump;

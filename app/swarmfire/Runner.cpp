@@ -1,6 +1,7 @@
 #include "app/swarmfire/Runner.h"
 
 #include <random>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -38,6 +39,9 @@ Runner::Runner(Options options, std::vector<ScriptStep> script)
   ApplyPlatform();
   engine::System::ClearQuit();
   engine::Input::Reset();
+  // Windowed runs make the art a scene asks for on helper threads while it starts; headless runs
+  // make only what they draw (a screenshot) or play (nothing: the sound is silent).
+  GameArt::Configure({options_.cacheDir, !options_.headless});
   OpenDisplay();
   if (options_.bot)
     world_->OnSceneLoaded([](const std::string&, int) {
@@ -133,7 +137,10 @@ void Runner::Frame() {
   }
   // A recorded window still waits out the frame rate but runs the headless frame time, so its
   // replay runs the very same frames.
-  double seconds = options_.headless ? kFixedFrame : display_->NextFrameSeconds();
+  // The first windowed frame is shown at once: there is no earlier frame to pace it against.
+  double seconds = options_.headless                   ? kFixedFrame
+                   : std::exchange(firstFrame_, false) ? 0.0
+                                                       : display_->NextFrameSeconds();
   world_->Frame(fixedFrames() ? kFixedFrame : seconds);
   // Headless runs draw only the frame a screenshot takes; an unfocused window draws nothing.
   if (!options_.headless && display_->focused()) display_->Render(*world_);

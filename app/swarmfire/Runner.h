@@ -41,6 +41,7 @@ class Runner {
   std::vector<ScriptStep> script_;
   size_t nextStep_ = 0;
   bool quit_ = false;
+  bool firstFrame_ = true;
   bool dumpFailed_ = false;  // a scripted dump failed: the run still goes on, its exit code says so
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Display> display_;

@@ -13,18 +13,16 @@
 #include "engine/ui/UiImage.h"
 #include "game/arcade/DesativadorDeTextoCombo.h"
 #include "game/arcade/GameOverScript.h"
-#include "game/arcade/PauseScript.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/Pontuacao.h"
 #include "game/arcade/SpawnerBonus.h"
 #include "game/arcade/SpawnerInimigos.h"
 #include "game/arcade/VelocidadeInimigos.h"
-#include "game/frontend/AndroidButtonManager.h"
 #include "game/scenes/ArenaScene.h"
 #include "game/scenes/ArenaTemplates.h"
+#include "game/scenes/BossPieces.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/PowerUpTemplates.h"
-#include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 #include "game/shared/Chaves.h"
 
@@ -37,40 +35,6 @@ using engine::UiFactory;
 using engine::World;
 
 namespace {
-
-// The pause control in the in-run interface and the panel it opens: resume, restart, menu.
-void BuildPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
-  bool pt = engine::System::Language() == "Portuguese";
-  GameObject& panel = UiFactory::MakePanel(canvas, "AndroidButtonManager.telaPauseGame", Color::Hex(0x04050d, 0.8f)).gameObject();
-  UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 150}, {600, 80}},
-                       64, kHudCyan)
-      .bold = true;
-  // On an object of its own: the run pauses on the back key, Start and focus loss while the
-  // panel and the controls are hidden.
-  auto& back = panel.world().CreateObject("AndroidButtonManager").AddComponent<AndroidButtonManager>();
-  back.telaParaIr = "Pause";
-  back.telaPauseGame = &panel;
-  back.player = &ship;
-  engine::Ref<AndroidButtonManager> backRef(&back);
-  engine::Button& resume = UiFactory::MakeButton(panel.transform(), "PauseScript.DespausarJogo", pt ? "CONTINUAR" : "RESUME",
-                                                 {{0.5f, 0.5f}, {0, 30}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
-  resume.onClick.AddListener([backRef] {
-    if (backRef) backRef->Continuar();
-  });
-  const std::string& scene = panel.world().sceneName();
-  for (auto [target, text, y] :
-       {std::tuple{scene, pt ? "RECOMEÇAR" : "RESTART", -80.0f}, std::tuple{std::string("Main"), "MENU", -190.0f}})
-    MakeSceneButton(panel.transform(), target, text, {{0.5f, 0.5f}, {0, y}, {320, 84}}, Color::Hex(0x1a2140, 0.9f))
-        .onClick.AddListener([] { PauseScript::DespausarJogo(); });
-  panel.SetActive(false);
-
-  engine::Button& button = UiFactory::MakeButton(hud, "PauseScript.PausarJogo", "II", {{0.5f, 1}, {0, -40}, {64, 56}},
-                                                 Color::Hex(0x1a2140, 0.8f));
-  button.navigable = false;  // Escape and Start pause from the keyboard and the pad
-  button.onClick.AddListener([backRef] {
-    if (backRef) backRef->Pausar();
-  });
-}
 
 // The run-end panel: score line, coins earned, cheat notice, and the ways out.
 GameObject& BuildRunEndPanel(Transform& canvas, bool isExtreme) {
@@ -91,14 +55,7 @@ GameObject& BuildRunEndPanel(Transform& canvas, bool isExtreme) {
       t, "GameOverScript.txtCheat", pt ? "Nome de trapaça: sem recorde nem placar" : "Cheat name: no record, no leaderboards",
       {{0.5f, 0.5f}, {0, -45}, {900, 40}}, 28, kHudLime);
   end.txtCheat = &cheat.gameObject();
-  struct Exit {
-    const char* scene;
-    const char* text;
-    float x;
-  };
-  const std::string& scene = panel.world().sceneName();
-  for (Exit e : {Exit{scene.c_str(), pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Main", "MENU", 180}})
-    MakeSceneButton(t, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
+  MakeRunEndExits(t, panel.world().sceneName());
   panel.SetActive(false);
   return panel;
 }
@@ -162,7 +119,7 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner, bool 
   tutorial.SetActive(false);
   spawner.TelaTutorial = &tutorial;
 
-  BuildPause(canvas.transform(), root, ship);
+  BuildRunPause(canvas.transform(), root, ship);
   ship.TelaGameOver = &BuildRunEndPanel(canvas.transform(), isExtreme);
 }
 
@@ -199,6 +156,7 @@ void BuildGameScene(bool isExtreme) {
   bonus.MinY = spawner.MinY;
   bonus.MaxY = spawner.MaxY;
   bonus.TempoSpawn = 9;
+  AddBossSpawner(world, spawner.gameObject(), isExtreme);
 
   BuildHud(world, ship, spawner, isExtreme);
 }

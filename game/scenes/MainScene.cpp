@@ -206,7 +206,7 @@ GameObject& BuildLottery(Transform& canvas, World& world) {
   Dialog d = MakeDialog(canvas, "LoteriaScript.telaLoteria", Texto("VOCÊ GANHOU!", "YOU WON!"), {700, 360});
   auto& lottery = world.CreateObject("LoteriaScript").AddComponent<LoteriaScript>();
   lottery.telaLoteria = &d.panel;
-  if (GameArt::Get().soundsReady()) lottery.soundWin = GameArt::Get().sound("combo");
+  lottery.soundWin = GameArt::Get().sound("combo");
   engine::UiImage& coin = UiFactory::MakeImage(d.box, "Lottery coin", {{0.5f, 0.5f}, {-150, 20}, {72, 72}}, Color::White());
   coin.sprite = GameArt::Get().sprite("ui_coin");
   engine::Label& prize = UiFactory::MakeLabel(d.box, "Lottery prize", "500 ZOvuri", {{0.5f, 0.5f}, {40, 20}, {320, 60}}, 48, kMenuGold);

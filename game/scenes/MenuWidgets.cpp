@@ -44,7 +44,7 @@ const engine::Prefab& MenuVirus() {
     animator.AddTransition("idle", "bye", "bye", true);
     auto& move = root.AddComponent<MovimentoVirusMenu>();
     move.animator = &animator;
-    if (GameArt::Get().soundsReady()) move.somSpawn = GameArt::Get().sound("pickup");
+    move.somSpawn = GameArt::Get().sound("pickup");
   });
   return prefab;
 }

@@ -2,8 +2,12 @@
 
 #include "engine/core/Scene.h"
 #include "game/arcade/ArcadeStatics.h"
+#include "game/modes/BossStatics.h"
+#include "game/modes/HordaStatics.h"
+#include "game/scenes/BossScene.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/HordaScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/StartupScene.h"
@@ -13,6 +17,8 @@ namespace swarmfire {
 
 void RegisterScenes() {
   RegisterArcadeStatics();
+  RegisterBossStatics();
+  RegisterHordaStatics();
   // The build's scene list: 0 Loading, 1 Main, 2 Game, 3 GameExtreme, 4 Training, 5 GameBoss,
   // 6 GameHorda, 7 OnlineHorda, 8 OnlineArena, 9 OnlineMenu, 10 EasterEgg. Only 7 and 8 are
   // loaded by position (the online match start); the rest go by name. 100 and up are developer
@@ -22,6 +28,8 @@ void RegisterScenes() {
   engine::SceneRegistry::Register("Game", 2, [] { BuildGameScene(false); });
   engine::SceneRegistry::Register("GameExtreme", 3, [] { BuildGameScene(true); });
   engine::SceneRegistry::Register("Training", 4, BuildTrainingScene);
+  engine::SceneRegistry::Register("GameBoss", 5, BuildBossScene);
+  engine::SceneRegistry::Register("GameHorda", 6, BuildHordaScene);
   RegisterGalleryScene();
   // The first menu, kept for the developer buttons on it.
   engine::SceneRegistry::Register("Startup", 101, BuildStartupScene);
