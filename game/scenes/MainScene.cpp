@@ -25,6 +25,7 @@
 #include "game/frontend/TutoConfig.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/MenuWidgets.h"
+#include "game/scenes/ShopPanel.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 #include "game/shared/Chaves.h"
@@ -291,10 +292,11 @@ void BuildMainScene() {
   GameObject& rate = BuildRatePrompt(root, world);
   GameObject& lottery = BuildLottery(root, world);
   GameObject& quit = BuildQuitQuestion(root, back);
+  GameObject& shop = BuildShopPanel(root);
   LoadingBar bar{};
   panels.bar = &bar;
   panels.loadingCard = &BuildLoadingCard(root, bar);
-  for (GameObject* overlay : {&quit, panels.extremeWarning, &rate, &lottery, config.TelaConfig.get()})
+  for (GameObject* overlay : {&quit, panels.extremeWarning, &rate, &lottery, config.TelaConfig.get(), &shop})
     back.TelasQuePodemEstarPorCima.emplace_back(overlay);
 
   engine::Label& soon = UiFactory::MakeLabel(m, "AvisoEmBreve", Texto("Em breve!", "Coming soon!"), {{0.5f, 0.5f}, {0, -160}, {600, 44}},
@@ -315,6 +317,8 @@ void BuildMainScene() {
                  kMenuButton, Call(play, &ShowPlayStuff::MostrarConquistas));
   MakeMenuButton(m, "ShowPlayStuff.MostrarLeaderBoards", Texto("PLACARES", "LEADERBOARDS"), {{0.5f, 0}, {390, 70}, {240, 72}},
                  kMenuButton, Call(play, &ShowPlayStuff::MostrarLeaderBoards));
+  MakeMenuButton(m, "Loja.Abrir", Texto("LOJA", "SHOP"), {{1, 1}, {-30, -30}, {220, 72}}, kMenuGold.WithAlpha(0.85f),
+                 Show(shop, true));
 }
 
 }  // namespace swarmfire

@@ -13,8 +13,6 @@
 #include "game/scenes/GameArt.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
-#include "game/scenes/ShopPanel.h"
-#include "engine/ui/Button.h"
 
 namespace swarmfire {
 
@@ -58,13 +56,6 @@ void BuildStartupScene() {
   MakeSceneButton(root, "GameBoss", "BOSS", {{0.5f, 0.5f}, {-400, -120}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
   UiFactory::MakeLabel(root, "Version", std::string("v").append(engine::System::Version()), {{1, 0}, {-80, 24}, {160, 30}}, 20,
                        Color(1, 1, 1, 0.5f));
-  engine::Button& openShop = UiFactory::MakeButton(root, "Loja.Abrir", pt ? "LOJA" : "SHOP",
-                                                   {{0.5f, 0.5f}, {400, -230}, {360, 90}}, Color::Hex(0xffd23c, 0.8f));
-  // Last, so it covers the menu.
-  engine::GameObject& shop = BuildShopPanel(root);
-  openShop.onClick.AddListener([ref = engine::Ref<engine::GameObject>(&shop)] {
-    if (ref) ref->SetActive(true);
-  });
 }
 
 }  // namespace swarmfire
