@@ -1,6 +1,7 @@
 #include "app/swarmfire/Runner.h"
 
 #include <random>
+#include <thread>
 
 #include <spdlog/spdlog.h>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/UiAutomation.h"
 #include "game/arcade/PilotoAutomatico.h"
 #include "game/arcade/PlayerControl.h"
+#include "game/online/ServicoRede.h"
 #include "game/art/IconArt.h"
 #include "game/scenes/GameArt.h"
 
@@ -37,6 +39,7 @@ Runner::Runner(Options options, std::vector<ScriptStep> script)
   engine::System::ClearQuit();
   engine::Input::Reset();
   OpenDisplay();
+  network_ = std::make_unique<NetworkSetup>(options_);
   if (options_.bot)
     world_->OnSceneLoaded([](const std::string&, int) {
       if (auto* ship = engine::FindObjectOfType<PlayerControl>()) ship->gameObject().AddComponent<PilotoAutomatico>();
@@ -124,9 +127,20 @@ void Runner::Frame() {
   // A recorded window still waits out the frame rate but runs the headless frame time, so its
   // replay runs the very same frames.
   double seconds = options_.headless ? kFixedFrame : display_->NextFrameSeconds();
+  network_->Service();
   world_->Frame(fixedFrames() ? kFixedFrame : seconds);
+  if (options_.headless) PaceOnline();
   // Headless runs draw only the frame a screenshot takes; an unfocused window draws nothing.
   if (!options_.headless && display_->focused()) display_->Render(*world_);
+}
+
+void Runner::PaceOnline() {
+  if (!ServicoRede::EmUso()) return;
+  const auto now = std::chrono::steady_clock::now();
+  const double game = world_->clock().unscaledTime;
+  if (!pace_) pace_ = Pace{now, game};
+  std::this_thread::sleep_until(pace_->wall + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(game - pace_->game)));
 }
 
 int Runner::Run() {

@@ -110,6 +110,8 @@ void NetworkClient::Redial() {
 }
 
 void NetworkClient::Disconnect() {
+  // What was sent just before (a last property write) leaves ahead of the goodbye.
+  if (host_) enet_host_flush(host_);
   if (server_) enet_peer_disconnect_now(server_, 0);
   if (host_) enet_host_destroy(host_);
   host_ = nullptr;

@@ -4,6 +4,9 @@
 #include "game/arcade/ArcadeStatics.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/OnlineMatchScene.h"
+#include "game/scenes/OnlineMenuScene.h"
+#include "game/scenes/OnlineTemplates.h"
 #include "game/scenes/StartupScene.h"
 #include "game/scenes/TrainingScene.h"
 
@@ -16,6 +19,10 @@ void RegisterScenes() {
   engine::SceneRegistry::Register("Game", 2, BuildGameScene);
   engine::SceneRegistry::Register("Training", 4, BuildTrainingScene);
   RegisterGalleryScene();
+  engine::SceneRegistry::Register("OnlineMenu", 10, BuildOnlineMenuScene);
+  engine::SceneRegistry::Register("OnlineHorda", 7, BuildOnlineHordaScene);
+  engine::SceneRegistry::Register("OnlineArena", 8, BuildOnlineArenaScene);
+  RegisterOnlineTemplates();
 }
 
 }  // namespace swarmfire
