@@ -11,8 +11,8 @@ namespace swarmfire {
 void PhotonSairPartida::SairDoJogo() {
   ResetarPropriedadesPlayer();
   DesconectarServidor();
-  if (SceneToGoTo.empty() || SceneToGoTo == "Main" || !engine::SceneRegistry::Find(SceneToGoTo)) CarregarMenuPrincipal();
-  else gameObject().world().LoadScene(SceneToGoTo);
+  if (engine::SceneRegistry::Find(SceneToGoTo)) gameObject().world().LoadScene(SceneToGoTo);
+  else CarregarMenuPrincipal();
 }
 
 void PhotonSairPartida::ResetarPropriedadesPlayer() {

@@ -9,7 +9,7 @@ namespace swarmfire {
 
 class PhotonSairPartida : public engine::Component {
  public:
-  /// Empty: the menu ("Main", or the start-up scene while the game has no "Main").
+  /// A scene the game does not have means the menu ("Main", else the start-up scene).
   std::string SceneToGoTo;
 
   void SairDoJogo();
