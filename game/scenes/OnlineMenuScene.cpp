@@ -40,7 +40,7 @@ struct Texts {
 // A panel with a message and a button that closes it together with the overlay.
 GameObject& FailurePanel(Transform& root, const std::string& name, const std::string& message, const Texts& t,
                          GameObject& overlay) {
-  engine::UiImage& panel = UiFactory::MakeImage(root, name, {{0.5f, 0.5f}, {0, 0}, {640, 260}}, kOnlinePanel);
+  engine::UiImage& panel = UiFactory::MakeImage(root, name, {{0.5f, 0.5f}, {0, 0}, {640, 260}}, Color::Hex(0x0c1030));
   UiFactory::MakeLabel(panel.transform(), name + ".mensagem", message, {{0.5f, 1}, {0, -30}, {600, 110}}, 30);
   engine::Button& ok = UiFactory::MakeButton(panel.transform(), name + ".Fechar", t("VOLTAR", "BACK"),
                                              {{0.5f, 0}, {0, 30}, {260, 70}}, kOnlineButton);
