@@ -1,7 +1,6 @@
 // Copies of the game meet in rooms on a loopback relay: quick match, rooms from the form, join by
 // code, the full room's short count, the match start for everybody, and the exit.
 #include <array>
-#include <regex>
 #include <set>
 
 #include "tests/game/online/OnlinePeers.h"
@@ -14,6 +13,20 @@ using namespace std::chrono_literals;
 const std::string kRoom = "PhotonRoom.txtNomeServer";
 std::string Slot(int i) { return "PhotonRoom.txtNomePlayers" + std::to_string(i); }
 std::string Row(int i) { return "CarregandoDadosPlayersInGame.txtNomes" + std::to_string(i); }
+// "SERVER_" and a whole number 0-9999 without leading zeros.
+bool IsRoomName(const std::string& name) {
+  const std::string number = name.starts_with("SERVER_") ? name.substr(7) : "";
+  return !number.empty() && number.size() <= 4 && number.find_first_not_of("0123456789") == std::string::npos &&
+         (number == "0" || number[0] != '0');
+}
+
+// The seconds of a countdown label ("12 s"), or -1 for any other text.
+int Seconds(const std::string& label) {
+  if (!label.ends_with(" s") || label.size() < 3) return -1;
+  const std::string digits = label.substr(0, label.size() - 2);
+  return digits.find_first_not_of("0123456789") == std::string::npos ? std::stoi(digits) : -1;
+}
+
 const std::array<std::string, 4> kPeers = {"p0", "p1", "p2", "p3"};
 
 TEST(Matchmaking, QuickMatchCreatesARoomAndTheNextQuickMatchJoinsIt) {
@@ -25,7 +38,7 @@ TEST(Matchmaking, QuickMatchCreatesARoomAndTheNextQuickMatchJoinsIt) {
   const auto a = peers.Dump("a", "room"), b = peers.Dump("b");
 
   const std::string room = OnlinePeers::Text(a, kRoom);
-  EXPECT_TRUE(std::regex_match(room, std::regex("SERVER_(0|[1-9][0-9]{0,3})"))) << room;
+  EXPECT_TRUE(IsRoomName(room)) << room;
   EXPECT_EQ(OnlinePeers::Text(b, kRoom), room);
   // Without a stored name the creator goes by the stand-in nickname.
   EXPECT_EQ(OnlinePeers::Text(a, Slot(0)), "DadereVeruz");
@@ -37,8 +50,8 @@ TEST(Matchmaking, QuickMatchCreatesARoomAndTheNextQuickMatchJoinsIt) {
   EXPECT_TRUE(OnlinePeers::Text(a, "BemVindoOnlineScript.txt").ends_with(", Player!"));
   EXPECT_TRUE(OnlinePeers::Text(b, "BemVindoOnlineScript.txt").ends_with(", Ana!"));
   // Two players: the slow count runs (20 s), shown as whole seconds.
-  EXPECT_TRUE(std::regex_match(OnlinePeers::Text(a, "PhotonRoom.txtTimer"), std::regex("1[0-9] s")))
-      << OnlinePeers::Text(a, "PhotonRoom.txtTimer");
+  const int counted = Seconds(OnlinePeers::Text(a, "PhotonRoom.txtTimer"));
+  EXPECT_TRUE(counted >= 10 && counted < 20) << OnlinePeers::Text(a, "PhotonRoom.txtTimer");
   // The relay's /health answered the probe.
   EXPECT_FALSE(OnlinePeers::Active(a, "ChecarInternet.TelaErroConexao"));
   EXPECT_FALSE(OnlinePeers::Active(b, "PhotonLobby.telaEntrarsSala"));
@@ -52,7 +65,7 @@ TEST(Matchmaking, APrivateRoomIsJoinedByItsCodeOnlyAndACodeWithLettersFails) {
               "at 1.5 dump DUMP/made.json\n");
   const auto made = peers.Dump("a", "made", 10s);
   const std::string room = OnlinePeers::Text(made, kRoom);
-  ASSERT_TRUE(room.starts_with("SERVER_")) << made.dump();
+  ASSERT_TRUE(IsRoomName(room)) << made.dump();
   const std::string code = room.substr(7);
   std::string join =
       "at 0.5 type PhotonLobby.txtServerParaEntrar abc12\n"
@@ -79,7 +92,7 @@ TEST(Matchmaking, APrivateRoomIsJoinedByItsCodeOnlyAndACodeWithLettersFails) {
   EXPECT_EQ(OnlinePeers::Text(b, Slot(1)), "DadereVeruz");
   // Quick match is not offered the private room: it makes one of its own.
   const auto c = peers.Dump("c");
-  EXPECT_TRUE(OnlinePeers::Text(c, kRoom).starts_with("SERVER_"));
+  EXPECT_TRUE(IsRoomName(OnlinePeers::Text(c, kRoom)));
   EXPECT_NE(OnlinePeers::Text(c, kRoom), room);
   EXPECT_FALSE(OnlinePeers::Active(c, Slot(1)));
 }
@@ -105,19 +118,17 @@ TEST(Matchmaking, AFullRoomCountsFromSixAndTheHostStartsTheMatchForEveryone) {
   std::set<std::string> joiners;  // the three joined at once, in the relay's order
   for (int i = 1; i < 4; ++i) joiners.insert(OnlinePeers::Text(full, Slot(i)));
   EXPECT_EQ(joiners, (std::set<std::string>{"Bia", "Caio", "Duda"}));
-  std::smatch seconds;
-  const std::string timer = OnlinePeers::Text(full, "PhotonRoom.txtTimer");
-  ASSERT_TRUE(std::regex_match(timer, seconds, std::regex("([0-9]+) s"))) << timer;
-  EXPECT_LE(std::stoi(seconds[1]), 6);
+  const int left = Seconds(OnlinePeers::Text(full, "PhotonRoom.txtTimer"));
+  EXPECT_TRUE(left >= 0 && left <= 6) << OnlinePeers::Text(full, "PhotonRoom.txtTimer");
 
   const auto host = peers.Dump("p0", "match");
-  const std::string scene = host["scene"];
+  const std::string scene = host.value("scene", "");
   ASSERT_TRUE(scene == "OnlineHorda" || scene == "OnlineArena") << scene;
   const bool wave = scene == "OnlineHorda";
   for (int i = 0; i < 4; ++i) {
     const auto match = peers.Dump(kPeers[static_cast<size_t>(i)], "match");
     SCOPED_TRACE(i);
-    EXPECT_EQ(match["scene"], scene);
+    EXPECT_EQ(match.value("scene", ""), scene);
     // One player object and one ship per player on every peer, and the mode's room objects once.
     EXPECT_EQ(OnlinePeers::Count(match, "PhotonNetworkPlayer"), 4);
     EXPECT_EQ(OnlinePeers::Count(match, wave ? "PhotonPlayer" : "PhotonPlayerArena"), 4);
@@ -129,7 +140,7 @@ TEST(Matchmaking, AFullRoomCountsFromSixAndTheHostStartsTheMatchForEveryone) {
       EXPECT_EQ(OnlinePeers::Text(match, Row(row)), std::to_string(row + 1) + " - " + OnlinePeers::Text(full, Slot(row)));
   }
   // The exit goes back to the menu; the others keep the leaver's row.
-  EXPECT_EQ(peers.Dump("p3")["scene"], "Startup");
+  EXPECT_EQ(peers.Dump("p3").value("scene", ""), "Startup");
   const auto after = peers.Dump("p0");
   int leaver = 0;
   while (leaver < 4 && OnlinePeers::Text(full, Slot(leaver)) != "Duda") ++leaver;

@@ -62,23 +62,24 @@ class OnlinePeers {
     return nlohmann::json::parse(in, nullptr, false);
   }
 
+  /// What the dump says of a named object: its label's text, whether it is active, how many share the name.
   static std::string Text(const nlohmann::json& dump, const std::string& object) {
-    const auto& o = dump["objects"][object];
-    return o.is_object() && o.contains("text") ? o["text"].get<std::string>() : "";
+    return Field(dump, object).value("text", "");
   }
   static bool Active(const nlohmann::json& dump, const std::string& object) {
-    const auto& o = dump["objects"][object];
-    return o.is_object() && o["active"].get<bool>();
+    return Field(dump, object).value("active", false);
   }
-  static int Count(const nlohmann::json& dump, const std::string& object) {
-    const auto& o = dump["objects"][object];
-    return o.is_object() ? o["count"].get<int>() : 0;
-  }
+  static int Count(const nlohmann::json& dump, const std::string& object) { return Field(dump, object).value("count", 0); }
 
   engine::test::TempDirectory folder;
   Relay relay;
 
  private:
+  static nlohmann::json Field(const nlohmann::json& dump, const std::string& object) {
+    if (!dump.contains("objects") || !dump["objects"].contains(object)) return nlohmann::json::object();
+    return dump["objects"][object];
+  }
+
   std::vector<std::future<engine::test::GameRun>> runs;
   int seed = 0;
 };
