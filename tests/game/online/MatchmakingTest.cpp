@@ -148,5 +148,32 @@ TEST(Matchmaking, AFullRoomCountsFromSixAndTheHostStartsTheMatchForEveryone) {
   EXPECT_EQ(OnlinePeers::Text(after, "CarregandoDadosPlayersInGame.txtKills" + std::to_string(leaver)), ": 0");
 }
 
+// Two of four never report the loaded match scene and leave: the host still has the two who
+// did create their players.
+TEST(Matchmaking, PlayersWhoLeaveBeforeReportingDoNotHoldTheMatchStart) {
+  OnlinePeers peers;
+  peers.Start("a", 15, "at 0.5 tap PhotonLobby.BotaoQuickMatchPress\nat 14 dump DUMP/match.json\n");
+  std::this_thread::sleep_for(1500ms);
+  peers.Start("b", 13.5, "at 0.5 tap PhotonLobby.BotaoQuickMatchPress\n");
+  std::this_thread::sleep_for(2500ms);
+  Client silent1(peers.relay, "silent1"), silent2(peers.relay, "silent2");
+  for (Client* c : {&silent1, &silent2}) {
+    c->Send("random");
+    c->Expect("joined SERVER_");
+  }
+  // The full room's count runs out and the host loads the match for all four.
+  for (Client* c : {&silent1, &silent2}) c->Expect("scene ", 12s);
+  std::this_thread::sleep_for(1s);
+  for (Client* c : {&silent1, &silent2}) c->Send("leave");
+  peers.Finish();
+
+  for (const char* name : {"a", "b"}) {
+    const auto match = peers.Dump(name, name == std::string("a") ? "match" : "exit");
+    SCOPED_TRACE(name);
+    EXPECT_EQ(OnlinePeers::Count(match, "PhotonNetworkPlayer"), 2);
+    EXPECT_EQ(OnlinePeers::Count(match, "PhotonPlayer") + OnlinePeers::Count(match, "PhotonPlayerArena"), 2);
+  }
+}
+
 }  // namespace
 }  // namespace swarmfire::testing
