@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/System.h"
-#include "engine/store/SavedData.h"
 #include "engine/ui/Label.h"
 #include "game/shared/Chaves.h"
 
