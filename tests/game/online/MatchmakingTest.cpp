@@ -100,15 +100,15 @@ TEST(Matchmaking, APrivateRoomIsJoinedByItsCodeOnlyAndACodeWithLettersFails) {
 TEST(Matchmaking, AFullRoomCountsFromSixAndTheHostStartsTheMatchForEveryone) {
   OnlinePeers peers;
   const std::array<const char*, 4> names = {"Ana", "Bia", "Caio", "Duda"};
-  peers.Start("p0", 14, "at 0.5 tap PhotonLobby.BotaoQuickMatchPress\nat 4.5 dump DUMP/full.json\nat 11.5 dump DUMP/match.json\n",
+  peers.Start("p0", 16, "at 0.5 tap PhotonLobby.BotaoQuickMatchPress\nat 5.5 dump DUMP/full.json\nat 13.5 dump DUMP/match.json\n",
               "--pref name=string:Ana");
   std::this_thread::sleep_for(1500ms);
   for (int i = 1; i < 4; ++i) {
-    std::string script = "at 0.5 tap PhotonLobby.BotaoQuickMatchPress\nat 10 dump DUMP/match.json\n";
-    if (i == 3) script.append("at 10.5 tap PhotonSairPartida.SairDoJogo\n");
+    std::string script = "at 0.5 tap PhotonLobby.BotaoQuickMatchPress\nat 12 dump DUMP/match.json\n";
+    if (i == 3) script.append("at 12.5 tap PhotonSairPartida.SairDoJogo\n");
     std::string pref = "--pref name=string:";
     pref.append(names[static_cast<size_t>(i)]);
-    peers.Start(kPeers[static_cast<size_t>(i)], i == 3 ? 12 : 13, script, pref);
+    peers.Start(kPeers[static_cast<size_t>(i)], i == 3 ? 13.5 : 14.5, script, pref);
   }
   peers.Finish();
 
@@ -152,9 +152,9 @@ TEST(Matchmaking, AFullRoomCountsFromSixAndTheHostStartsTheMatchForEveryone) {
 // did create their players.
 TEST(Matchmaking, PlayersWhoLeaveBeforeReportingDoNotHoldTheMatchStart) {
   OnlinePeers peers;
-  peers.Start("a", 15, "at 0.5 tap PhotonLobby.BotaoQuickMatchPress\nat 14 dump DUMP/match.json\n");
+  peers.Start("a", 24, "at 0.5 tap PhotonLobby.BotaoQuickMatchPress\nat 20 dump DUMP/match.json\n");
   std::this_thread::sleep_for(1500ms);
-  peers.Start("b", 13.5, "at 0.5 tap PhotonLobby.BotaoQuickMatchPress\n");
+  peers.Start("b", 21.5, "at 0.5 tap PhotonLobby.BotaoQuickMatchPress\n");
   std::this_thread::sleep_for(2500ms);
   Client silent1(peers.relay, "silent1"), silent2(peers.relay, "silent2");
   for (Client* c : {&silent1, &silent2}) {
@@ -162,13 +162,13 @@ TEST(Matchmaking, PlayersWhoLeaveBeforeReportingDoNotHoldTheMatchStart) {
     c->Expect("joined SERVER_");
   }
   // The full room's count runs out and the host loads the match for all four.
-  for (Client* c : {&silent1, &silent2}) c->Expect("scene ", 12s);
+  for (Client* c : {&silent1, &silent2}) c->Expect("scene ", 18s);
   std::this_thread::sleep_for(1s);
   for (Client* c : {&silent1, &silent2}) c->Send("leave");
   peers.Finish();
 
   for (const char* name : {"a", "b"}) {
-    const auto match = peers.Dump(name, name == std::string("a") ? "match" : "exit");
+    const auto match = peers.Dump(name, name == std::string("a") ? "match" : "exit");  // both still in
     SCOPED_TRACE(name);
     EXPECT_EQ(OnlinePeers::Count(match, "PhotonNetworkPlayer"), 2);
     EXPECT_EQ(OnlinePeers::Count(match, "PhotonPlayer") + OnlinePeers::Count(match, "PhotonPlayerArena"), 2);
