@@ -20,7 +20,8 @@ void AtribuidorVelocidadeBala::Start() {
 
 void AtribuidorVelocidadeBala::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& hit = other.gameObject();
-  if (IsWall(hit.tag()) || hit.CompareTag(Tags::boss) || hit.CompareTag(Tags::miniboss)) {
+  // The boss bursts the bullet itself (VirusBoss): removing it here first would hide the hit from it.
+  if (IsWall(hit.tag()) || hit.CompareTag(Tags::miniboss)) {
     SpawnarWallhit();
   } else if (hit.CompareTag(Tags::virusPortal) && isOnline && !isFireBall) {
     DesativarDestruir();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -11,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
+#include "game/arcade/BossRemovivel.h"
 #include "game/arcade/CameraShake.h"
 #include "game/arcade/DesativadorShield.h"
 #include "game/arcade/FadeManager.h"
@@ -199,7 +202,8 @@ engine::Routine PlayerControl::DestruirViruses() {
   std::vector<engine::Ref<engine::GameObject>> viruses, protectors;
   for (engine::GameObject* o : engine::FindGameObjectsWithTag(Tags::Inimigo)) viruses.emplace_back(o);
   for (engine::GameObject* o : engine::FindGameObjectsWithTag(Tags::virusProtetor)) protectors.emplace_back(o);
-  // The boss of a classic run goes with the sweep once it exists in the game.
+  if (engine::GameObject* boss = engine::FindWithTag(Tags::boss))
+    if (auto* removivel = boss->GetComponent<BossRemovivel>()) removivel->MorteBoss();
   for (auto* list : {&viruses, &protectors}) {
     for (auto& ref : *list) {
       engine::GameObject* o = ref.get();
@@ -210,10 +214,16 @@ engine::Routine PlayerControl::DestruirViruses() {
   }
 }
 
+namespace {
+// Stands in for the banner advertisement until the game has one.
+void ShowBannerAd() { spdlog::info("Banner advertisement: none in this build"); }
+}  // namespace
+
 void PlayerControl::GanhouBossMode() {
   VelocidadeInimigos::GameOver = true;
   ShowMuzzleFlash(false);
   if (TelaGamePlay) TelaGamePlay->SetActive(false);
+  ShowBannerAd();
   if (TelaGameOver) TelaGameOver->SetActive(true);
 }
 

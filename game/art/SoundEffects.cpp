@@ -105,6 +105,19 @@ void BigExplosion(MixBuffer& bus) {
   Sweep(bus, Wave::Sine, 70.0f, 25.0f, Envelope::Percussive(0.005f, length * 0.8f), 1.0f);
 }
 
+void BossArrival(MixBuffer& bus) {
+  // A roar: a low saw dropping under rumbling noise, then a short metallic ring.
+  const float length = Seconds(bus);
+  Sweep(bus, Wave::Saw, 140.0f, 38.0f, Envelope(0.05f, 0.3f, 0.7f, length - 0.7f, 0.3f), 0.6f);
+  NoiseSweep(bus, 18, 900.0f, 80.0f, Envelope(0.02f, 0.4f, 0.5f, length - 0.8f, 0.35f), 0.8f);
+  Sweep(bus, Wave::Square, 220.0f, 110.0f, Envelope::Percussive(0.002f, 0.5f), 0.2f);
+}
+
+void BossHit(MixBuffer& bus) {
+  Sweep(bus, Wave::Square, 700.0f, 380.0f, Envelope::Percussive(0.001f, 0.08f), 0.35f);
+  NoiseSweep(bus, 19, 5000.0f, 1200.0f, Envelope::Percussive(0.001f, 0.06f), 0.4f);
+}
+
 void Bleep(MixBuffer& bus) {
   Sweep(bus, Wave::Square, 1760.0f, 1760.0f, Envelope(0.003f, 0.05f, 0.6f, Seconds(bus) - 0.05f, 0.04f), 0.4f);
 }

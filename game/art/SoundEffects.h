@@ -12,6 +12,8 @@ void Kill(engine::MixBuffer& bus);
 void Hit(engine::MixBuffer& bus);
 void Explosion(engine::MixBuffer& bus);
 void BigExplosion(engine::MixBuffer& bus);
+void BossArrival(engine::MixBuffer& bus);
+void BossHit(engine::MixBuffer& bus);
 void Bleep(engine::MixBuffer& bus);
 void Alarm(engine::MixBuffer& bus);
 void Pickup(engine::MixBuffer& bus);

@@ -1,5 +1,6 @@
 #include "game/art/SoundRecipes.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "game/art/MusicLoops.h"
@@ -27,6 +28,8 @@ std::vector<SoundRecipe> MakeRecipes() {
   effect("explosion_big", 1.6f, 0.89f, sfx::BigExplosion);
   effect("bleep", 0.25f, 0.45f, sfx::Bleep);
   effect("alarm", 1.0f, 0.4f, sfx::Alarm);
+  effect("boss_arrival", 1.8f, 0.89f, sfx::BossArrival);
+  effect("boss_hit", 0.1f, 0.45f, sfx::BossHit);
   effect("pickup", 0.3f, 0.7f, sfx::Pickup);
   effect("pickup_life", 0.55f, 0.75f, sfx::LifePickup);
   effect("pickup_shield", 0.5f, 0.75f, sfx::ShieldPickup);
@@ -54,6 +57,23 @@ std::vector<SoundRecipe> MakeRecipes() {
 const std::vector<SoundRecipe>& SoundRecipes() {
   static const std::vector<SoundRecipe> recipes = MakeRecipes();
   return recipes;
+}
+
+const SoundRecipe* FindSoundRecipe(std::string_view name) {
+  for (const SoundRecipe& recipe : SoundRecipes())
+    if (recipe.name == name) return &recipe;
+  return nullptr;
+}
+
+std::size_t FrameCount(const SoundRecipe& recipe) {
+  return static_cast<std::size_t>(std::lround(recipe.seconds * engine::PcmClip::kSampleRate));
+}
+
+engine::PcmClip Synthesise(const SoundRecipe& recipe) {
+  MixBuffer bus(recipe.channels, FrameCount(recipe), recipe.looping);
+  recipe.render(bus);
+  bus.Normalize(recipe.peak);
+  return bus.ToClip();
 }
 
 }  // namespace art

@@ -24,11 +24,13 @@ struct VirusLook {
   float spikeReach = 0.3f;  // how far spikes stand out beyond the body
   float knob = 0.07f;       // radius of the ball at each spike tip
   bool nuclei = true;       // blobs inside the body; off where a face goes
+  float turn = 0;           // radians the spike ring is turned by
 };
 
 void DrawSpikes(Image& image, const Frame& f, const VirusLook& look) {
   for (int i = 0; i < look.spikes; ++i) {
-    const float a = 2.0f * kPi * (static_cast<float>(i) + 0.3f * shapes::Jitter(look.seed, i)) / look.spikes;
+    const float a =
+        look.turn + 2.0f * kPi * (static_cast<float>(i) + 0.3f * shapes::Jitter(look.seed, i)) / look.spikes;
     const float reach = look.body + look.spikeReach * (0.8f + 0.2f * shapes::Jitter(look.seed, 100 + i));
     // A cone from the body out to the knob: wide where it leaves the body, so it reads as a spike.
     const float half = 0.5f * kPi / look.spikes;
@@ -89,30 +91,48 @@ Image DrawPortalVirus(int size) {
   return image;
 }
 
-Image DrawBoss(int size) {
+namespace {
+
+// `phase` runs through one loop from 0 to 1: the rings turn by one spike gap against each other,
+// the spikes and eyes pulse once. `mouthUp` turns the face so the mouth leads along the image's up.
+Image DrawBossLook(int size, float phase, bool mouthUp) {
   Image image(size, size);
   const Frame f(image);
-  const VirusLook outer{kMagenta, 22, 901, 0.56f, 0.3f, 0.05f, false};
+  const float pulse = std::sin(2.0f * kPi * phase);
+  const float up = mouthUp ? -1.0f : 1.0f;
+  VirusLook outer{kMagenta, 22, 901, 0.56f, 0.3f + 0.03f * pulse, 0.05f, false};
+  outer.turn = 2.0f * kPi * phase / 22;
+  VirusLook inner{kRed, 11, 902, 0.56f, 0.2f - 0.03f * pulse, 0.045f, false};
+  inner.turn = -2.0f * kPi * phase / 11;
   DrawSpikes(image, f, outer);
-  DrawSpikes(image, f, VirusLook{kRed, 11, 902, 0.56f, 0.2f, 0.045f, false});
+  DrawSpikes(image, f, inner);
   DrawBody(image, f, outer);
   image.StrokeCircle(f.At(0, 0), f.Len(0.42f), f.Len(0.03f), Light(kRed, 0.2f));
   // Angry slanted eyes and a jagged mouth.
+  const float glare = 0.045f + 0.015f * pulse;
   for (float side : {-1.0f, 1.0f}) {
-    const shapes::Points eye{f.At(side * 0.08f, -0.12f), f.At(side * 0.34f, -0.26f), f.At(side * 0.3f, -0.06f),
-                             f.At(side * 0.1f, -0.02f)};
+    const shapes::Points eye{f.At(side * 0.08f, -0.12f * up), f.At(side * 0.34f, -0.26f * up),
+                             f.At(side * 0.3f, -0.06f * up), f.At(side * 0.1f, -0.02f * up)};
     image.FillPolygon(eye, kYellow);
-    image.FillCircle(f.At(side * 0.2f, -0.1f), f.Len(0.045f), kRed);
+    image.FillCircle(f.At(side * 0.2f, -0.1f * up), f.Len(glare), kRed);
   }
   shapes::Points mouth;
   for (int i = 0; i <= 8; ++i) {
     const float x = -0.28f + 0.07f * static_cast<float>(i);
-    mouth.push_back(f.At(x, (i % 2 == 0) ? 0.16f : 0.24f));
+    mouth.push_back(f.At(x, ((i % 2 == 0) ? 0.16f : 0.24f) * up));
   }
-  for (int i = 8; i >= 0; --i) mouth.push_back(f.At(-0.28f + 0.07f * static_cast<float>(i), 0.3f));
+  for (int i = 8; i >= 0; --i) mouth.push_back(f.At(-0.28f + 0.07f * static_cast<float>(i), 0.3f * up));
   image.FillPolygon(mouth, Light(kYellow, 0.3f));
-  image.AddGlow(f.Len(0.14f), 1.2f);
+  image.AddGlow(f.Len(0.14f + 0.02f * pulse), 1.2f);
   return image;
+}
+
+}  // namespace
+
+Image DrawBoss(int size) { return DrawBossLook(size, 0, false); }
+
+Image DrawBossFrame(int size, int frame) {
+  return DrawBossLook(size, static_cast<float>(frame) / kBossFrames, true);
 }
 
 Image DrawMiniBoss(int size) {

@@ -32,6 +32,11 @@ engine::Slider& MakeBar(engine::Transform& parent, const std::string& name, engi
 /// Energy, fire-boost and shield bars, the joystick, the fire control, and the grenade and
 /// dynamite controls with their counters.
 void BuildShipControls(engine::Transform& hud, PlayerControl& ship);
+/// The pause control in the in-run interface and the panel it opens, which resumes the run; the
+/// run also pauses on the back key, the pad's Start and focus loss.
+void BuildRunPause(engine::Transform& canvas, engine::Transform& hud, PlayerControl& ship);
+/// The run-end panel's ways out: the same run again (`scene`) and the menu.
+void MakeRunEndExits(engine::Transform& panel, const std::string& scene);
 /// The one-shot sound player and the white fader.
 void BuildFeedback(engine::World& world);
 

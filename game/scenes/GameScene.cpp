@@ -1,6 +1,7 @@
 #include "game/scenes/GameScene.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/System.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/UiImage.h"
 #include "game/arcade/DesativadorDeTextoCombo.h"
 #include "game/arcade/GameOverScript.h"
-#include "game/arcade/PauseScript.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/Pontuacao.h"
 #include "game/arcade/SpawnerBonus.h"
@@ -20,10 +20,9 @@
 #include "game/arcade/VelocidadeInimigos.h"
 #include "game/scenes/ArenaScene.h"
 #include "game/scenes/ArenaTemplates.h"
+#include "game/scenes/BossPieces.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/PowerUpTemplates.h"
-#include "game/scenes/RunPause.h"
-#include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 #include "game/shared/Chaves.h"
 
@@ -37,46 +36,14 @@ using engine::World;
 
 namespace {
 
-// The pause control in the in-run interface and the panel it opens, which resumes the run.
-void BuildPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
-  bool pt = engine::System::Language() == "Portuguese";
-  GameObject& panel = UiFactory::MakePanel(canvas, "TelaPause", Color::Hex(0x04050d, 0.8f)).gameObject();
-  UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 90}, {600, 80}},
-                       64, kHudCyan)
-      .bold = true;
-  // On an object of its own: the run pauses on the back key, Start and focus loss while the
-  // panel and the controls are hidden.
-  auto& pause = panel.world().CreateObject("RunPause").AddComponent<RunPause>();
-  pause.telaPause = &panel;
-  pause.player = &ship;
-  engine::Ref<RunPause> pauseRef(&pause);
-  engine::Button& resume = UiFactory::MakeButton(panel.transform(), "PauseScript.DespausarJogo", pt ? "CONTINUAR" : "RESUME",
-                                                 {{0.5f, 0.5f}, {0, -40}, {300, 84}}, kHudCyan.WithAlpha(0.8f));
-  resume.onClick.AddListener([pauseRef] {
-    if (pauseRef) pauseRef->Continuar();
-  });
-  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
-  engine::Button& leave = MakeSceneButton(panel.transform(), "Startup", "MENU", {{0.5f, 0.5f}, {0, -150}, {300, 84}},
-                                          Color::Hex(0x1a2140, 0.9f));
-  leave.onClick.AddListener([] { PauseScript::DespausarJogo(); });
-  panel.SetActive(false);
-
-  engine::Button& button = UiFactory::MakeButton(hud, "PauseScript.PausarJogo", "II", {{0.5f, 1}, {0, -40}, {64, 56}},
-                                                 Color::Hex(0x1a2140, 0.8f));
-  button.navigable = false;  // Escape and Start pause from the keyboard and the pad
-  button.onClick.AddListener([pauseRef] {
-    if (pauseRef) pauseRef->Pausar();
-  });
-}
-
 // The run-end panel: score line, coins earned, cheat notice, and the ways out.
-GameObject& BuildRunEndPanel(Transform& canvas) {
+GameObject& BuildRunEndPanel(Transform& canvas, bool isExtreme) {
   bool pt = engine::System::Language() == "Portuguese";
   GameObject& panel = UiFactory::MakePanel(canvas, "PlayerControl.TelaGameOver", Color::Hex(0x04050d, 0.86f)).gameObject();
   Transform& t = panel.transform();
   UiFactory::MakeLabel(t, "Run end title", "GAME OVER", {{0.5f, 0.5f}, {0, 210}, {800, 90}}, 72, kHudPink).bold = true;
   auto& end = panel.AddComponent<GameOverScript>();
-  end.modoJogo = std::string(Chaves::Recorde.nome());
+  end.modoJogo = isExtreme ? Chaves::recExtreme.nome() : Chaves::Recorde.nome();
   end.txtPontos = &UiFactory::MakeLabel(t, "GameOverScript.txtPontos", "", {{0.5f, 0.5f}, {0, 100}, {900, 60}}, 48, kHudText);
   end.txtPontos->bold = true;
   engine::UiImage& coin = UiFactory::MakeImage(t, "Coin icon", {{0.5f, 0.5f}, {-150, 20}, {48, 48}}, Color::White());
@@ -88,19 +55,12 @@ GameObject& BuildRunEndPanel(Transform& canvas) {
       t, "GameOverScript.txtCheat", pt ? "Nome de trapaça: sem recorde nem placar" : "Cheat name: no record, no leaderboards",
       {{0.5f, 0.5f}, {0, -45}, {900, 40}}, 28, kHudLime);
   end.txtCheat = &cheat.gameObject();
-  struct Exit {
-    const char* scene;
-    const char* text;
-    float x;
-  };
-  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
-  for (Exit e : {Exit{"Game", pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Startup", "MENU", 180}})
-    MakeSceneButton(t, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
+  MakeRunEndExits(t, panel.world().sceneName());
   panel.SetActive(false);
   return panel;
 }
 
-void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
+void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner, bool isExtreme) {
   GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas", 10);
   GameObject& hud = UiFactory::MakeObject(canvas.transform(), "SpawnerInimigos.TelaGamePlay", {});
   hud.GetComponent<engine::RectTransform>()->Stretch();
@@ -123,6 +83,9 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
   score.txtComboName->gameObject().SetActive(false);
 
   BuildShipControls(root, ship);
+  if (isExtreme)
+    UiFactory::MakeLabel(root, "Extreme caption", "EXTREME", {{0.5f, 1}, {0, -86}, {300, 30}}, 24, kHudPink.WithAlpha(0.8f))
+        .bold = true;
   spawner.TelaGamePlay = &hud;
   ship.TelaGamePlay = &hud;
 
@@ -156,20 +119,26 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
   tutorial.SetActive(false);
   spawner.TelaTutorial = &tutorial;
 
-  BuildPause(canvas.transform(), root, ship);
-  ship.TelaGameOver = &BuildRunEndPanel(canvas.transform());
+  BuildRunPause(canvas.transform(), root, ship);
+  ship.TelaGameOver = &BuildRunEndPanel(canvas.transform(), isExtreme);
 }
 
 }  // namespace
 
-void BuildGameScene() {
+void BuildGameScene(bool isExtreme) {
   World& world = *World::Current();
   BuildServicesObject();
   BuildArena(world);
   BuildCamera(world);
   BuildFeedback(world);
 
-  world.CreateObject("VelocidadeInimigos").AddComponent<VelocidadeInimigos>();
+  auto& ramp = world.CreateObject("VelocidadeInimigos").AddComponent<VelocidadeInimigos>();
+  if (isExtreme) {
+    // Extreme: faster from the start, ramping twice as often to a higher top speed.
+    ramp.veloInicial = 4.5f;
+    ramp.VeloMax = 8;
+    ramp.tempoAumento = 5;
+  }
   PlayerControl& ship = BuildShip(world, false);
 
   auto& spawner = world.CreateObject("SpawnerInimigos").AddComponent<SpawnerInimigos>();
@@ -178,7 +147,7 @@ void BuildGameScene() {
   spawner.MaxX = kArenaHalfWidth - 1.5f;
   spawner.MinY = -kArenaHalfHeight + 1.5f;
   spawner.MaxY = kArenaHalfHeight - 1.5f;
-  spawner.TempoSpawn = 2.4f;
+  spawner.TempoSpawn = isExtreme ? 1.5f : 2.4f;
 
   auto& bonus = world.CreateObject("SpawnerBonus").AddComponent<SpawnerBonus>();
   for (const engine::Prefab& pickUp : PowerUpTemplates::Get().pickups) bonus.PickUps.push_back(&pickUp);
@@ -187,8 +156,9 @@ void BuildGameScene() {
   bonus.MinY = spawner.MinY;
   bonus.MaxY = spawner.MaxY;
   bonus.TempoSpawn = 9;
+  AddBossSpawner(world, spawner.gameObject(), isExtreme);
 
-  BuildHud(world, ship, spawner);
+  BuildHud(world, ship, spawner, isExtreme);
 }
 
 }  // namespace swarmfire

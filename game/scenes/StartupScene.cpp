@@ -54,6 +54,8 @@ void BuildStartupScene() {
   for (Entry e : {Entry{"Game", pt ? "JOGAR" : "PLAY", -10}, Entry{"Gallery", pt ? "GALERIA" : "GALLERY", -120},
                   Entry{"Training", pt ? "TREINO" : "TRAINING", -230}})
     MakeSceneButton(root, e.scene, e.text, {{0.5f, 0.5f}, {0, e.y}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
+  MakeSceneButton(root, "GameHorda", pt ? "HORDA" : "HORDE", {{0.5f, 0.5f}, {400, -120}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
+  MakeSceneButton(root, "GameBoss", "BOSS", {{0.5f, 0.5f}, {-400, -120}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
   MakeCallButton(root, "CarregarTelaOnline.CliqueJogarOnline", "ONLINE", {{0, 0}, {24, 24}, {240, 80}},
                  canvas.AddComponent<CarregarTelaOnline>(), &CarregarTelaOnline::CliqueJogarOnline);
   UiFactory::MakeLabel(root, "Version", std::string("v").append(engine::System::Version()), {{1, 0}, {-80, 24}, {160, 30}}, 20,

@@ -140,7 +140,7 @@ TEST(Matchmaking, AFullRoomCountsFromSixAndTheHostStartsTheMatchForEveryone) {
       EXPECT_EQ(OnlinePeers::Text(match, Row(row)), std::to_string(row + 1) + " - " + OnlinePeers::Text(full, Slot(row)));
   }
   // The exit goes back to the menu; the others keep the leaver's row.
-  EXPECT_EQ(peers.Dump("p3").value("scene", ""), "Startup");
+  EXPECT_EQ(peers.Dump("p3").value("scene", ""), "Main");
   const auto after = peers.Dump("p0");
   int leaver = 0;
   while (leaver < 4 && OnlinePeers::Text(full, Slot(leaver)) != "Duda") ++leaver;
