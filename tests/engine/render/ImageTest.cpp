@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -48,6 +50,7 @@ struct CircleCase {
   float radius;
   double tolerance;  // relative
 };
+void PrintTo(const CircleCase& c, std::ostream* os) { *os << "radius " << c.radius; }
 
 class CircleArea : public ::testing::TestWithParam<CircleCase> {};
 
