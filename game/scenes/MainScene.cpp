@@ -317,7 +317,8 @@ void BuildMainScene() {
                  kMenuButton, Call(play, &ShowPlayStuff::MostrarConquistas));
   MakeMenuButton(m, "ShowPlayStuff.MostrarLeaderBoards", Texto("PLACARES", "LEADERBOARDS"), {{0.5f, 0}, {390, 70}, {240, 72}},
                  kMenuButton, Call(play, &ShowPlayStuff::MostrarLeaderBoards));
-  MakeMenuButton(m, "Loja.Abrir", Texto("LOJA", "SHOP"), {{1, 1}, {-30, -30}, {220, 72}}, kMenuGold.WithAlpha(0.85f),
+  // Beside the play button and lower than its top, so the keys' first focus stays on playing.
+  MakeMenuButton(m, "Loja.Abrir", Texto("LOJA", "SHOP"), {{0.5f, 0.5f}, {410, 40}, {220, 72}}, kMenuGold.WithAlpha(0.85f),
                  Show(shop, true));
 }
 
