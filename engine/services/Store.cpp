@@ -18,10 +18,6 @@ std::string_view ReasonName(InitializationFailureReason reason) {
   switch (reason) {
     case InitializationFailureReason::PurchasingUnavailable:
       return "PurchasingUnavailable";
-    case InitializationFailureReason::NoProductsAvailable:
-      return "NoProductsAvailable";
-    case InitializationFailureReason::AppNotKnown:
-      return "AppNotKnown";
   }
   return "Unknown";
 }

@@ -28,7 +28,7 @@ struct StoreProduct {
   bool availableToPurchase = false;
 };
 
-enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
+enum class InitializationFailureReason { PurchasingUnavailable };
 enum class PurchaseFailureReason {
   PurchasingUnavailable,
   ExistingPurchasePending,
@@ -64,7 +64,7 @@ class StoreListener {
   virtual ~StoreListener() = default;
   virtual void OnInitialized(StoreController& controller, StoreExtensions& extensions) = 0;
   virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
-  /// Called exactly once per confirmed purchase until answered Complete.
+  /// Called once per confirmed purchase; one not answered Complete comes again at the next initialisation.
   virtual PurchaseProcessingResult ProcessPurchase(const StoreProduct& product) = 0;
   virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;
 };

@@ -18,11 +18,13 @@ namespace {
 // One item failing to refresh must not keep the others stale.
 template <class Item, class Base>
 void RefreshAll(engine::World& world, void (Base::*refresh)()) {
-  for (Item* item : world.FindObjectsOfType<Item>()) try {
+  for (Item* item : world.FindObjectsOfType<Item>()) {
+    try {
       (item->*refresh)();
     } catch (const std::exception& e) {
       spdlog::debug("price refresh failed: {}", e.what());
     }
+  }
 }
 
 }  // namespace
