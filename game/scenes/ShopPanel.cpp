@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -22,6 +21,7 @@
 #include "game/frontend/UparItemLoja.h"
 #include "game/frontend/VerificarDisponibilidade.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/MenuWidgets.h"
 
 namespace swarmfire {
 namespace {
@@ -38,7 +38,6 @@ using engine::UiPlace;
 
 const Color kBackdrop = Color::Hex(0x04050d, 0.9f);
 const Color kBox = Color::Hex(0x0d1330);
-const Color kCyan = Color::Hex(0x2ef2ff);
 const Color kGold = Color::Hex(0xffd23c);
 const Color kShort = Color::Hex(0xff4a4a);
 const Color kCard = Color::Hex(0x1a2140, 0.95f);
@@ -46,9 +45,6 @@ const Color kCardInUse = Color::Hex(0x1f6f78, 0.95f);
 const Color kTabOn = Color::Hex(0x2ef2ff, 0.85f);
 const Color kTabOff = Color::Hex(0x1a2140, 0.95f);
 const Color kSegment = Color::Hex(0x2a3258);
-
-bool Pt() { return engine::System::Language() == "Portuguese"; }
-std::string Texto(const char* pt, const char* en) { return Pt() ? pt : en; }
 
 // Prices in coins, by id; id 0 is the free default.
 constexpr std::array<int, art::kShipSkinCount> kSkinPrices = {0, 300, 500, 800, 1200, 1500, 2000, 3000};
@@ -135,10 +131,10 @@ void BuildUpgrades(Transform& page) {
     GameObject& row = UiFactory::MakeImage(page, name, {{0.5f, 1}, {0, y}, {1000, 74}}, kCard).gameObject();
     Transform& t = row.transform();
     Label& title =
-        UiFactory::MakeLabel(t, name + ".Title", Pt() ? r.pt : r.en, {{0, 0.5f}, {24, 12}, {300, 36}}, 30, kCyan);
+        UiFactory::MakeLabel(t, name + ".Title", Texto(r.pt, r.en), {{0, 0.5f}, {24, 12}, {300, 36}}, 30, kMenuCyan);
     title.alignment = engine::TextAlign::Left;
     title.bold = true;
-    Label& desc = UiFactory::MakeLabel(t, name + ".Desc", Pt() ? r.descPt : r.descEn, {{0, 0.5f}, {24, -20}, {360, 26}},
+    Label& desc = UiFactory::MakeLabel(t, name + ".Desc", Texto(r.descPt, r.descEn), {{0, 0.5f}, {24, -20}, {360, 26}},
                                        20, Color(1, 1, 1, 0.7f));
     desc.alignment = engine::TextAlign::Left;
     UparItemLoja& item = row.AddComponent<UparItemLoja>();
@@ -149,7 +145,7 @@ void BuildUpgrades(Transform& page) {
     item.itemParaUpar = r.key;
     item.corTemDinheiro = kGold;
     item.corNaoTemDinheiro = kShort;
-    item.corFillBarra = kCyan;
+    item.corFillBarra = kMenuCyan;
     item.ConfirmSound = GameArt::Get().sound("pickup");
     Button& buy =
         UiFactory::MakeButton(t, name + ".Comprar", "", {{1, 0.5f}, {-20, 0}, {220, 56}}, Color::Hex(0x2a3a7a));
@@ -180,7 +176,7 @@ void BuildPerks(Transform& page) {
     Button& card = UiFactory::MakeButton(page, name, "", GridCell(index++, 3, {300, 330}, -20), kCard);
     Transform& t = card.transform();
     Picture(t, name + ".Icon", {{0.5f, 1}, {0, -20}, {120, 120}}, c.icon);
-    UiFactory::MakeLabel(t, name + ".Title", Pt() ? c.pt : c.en, {{0.5f, 1}, {0, -150}, {280, 36}}, 28, kCyan).bold =
+    UiFactory::MakeLabel(t, name + ".Title", Texto(c.pt, c.en), {{0.5f, 1}, {0, -150}, {280, 36}}, 28, kMenuCyan).bold =
         true;
     UiFactory::MakeLabel(t, name + ".Hint", Texto("para a próxima partida", "for your next run"),
                          {{0.5f, 1}, {0, -186}, {280, 26}}, 20, Color(1, 1, 1, 0.6f));
@@ -218,8 +214,8 @@ void BuildCoinPacks(Transform& page) {
     }
     UiFactory::MakeLabel(t, name + ".Amount", p.coins, {{0.5f, 1}, {0, -150}, {280, 54}}, 48, kGold).bold = true;
     UiFactory::MakeLabel(t, name + ".Unit", "ZOvuri", {{0.5f, 1}, {0, -200}, {280, 30}}, 24, Color(1, 1, 1, 0.7f));
-    UiFactory::MakeLabel(t, name + ".Buy", Texto("COMPRAR", "BUY"), {{0.5f, 0}, {0, 20}, {280, 40}}, 30, kCyan).bold =
-        true;
+    UiFactory::MakeLabel(t, name + ".Buy", Texto("COMPRAR", "BUY"), {{0.5f, 0}, {0, 20}, {280, 40}}, 30, kMenuCyan)
+        .bold = true;
     card.onClick.AddListener(Call(buyer, p.click));
   }
   UiFactory::MakeLabel(
@@ -242,7 +238,7 @@ GameObject& BuildShopPanel(Transform& canvas) {
   Transform& root = panel.transform();
   Transform& box = UiFactory::MakeImage(root, "Loja.Box", {{0.5f, 0.5f}, {0, 0}, {1200, 680}}, kBox).transform();
   Label& title =
-      UiFactory::MakeLabel(box, "Loja.Title", Texto("LOJA", "SHOP"), {{0, 1}, {30, -18}, {300, 60}}, 52, kCyan);
+      UiFactory::MakeLabel(box, "Loja.Title", Texto("LOJA", "SHOP"), {{0, 1}, {30, -18}, {300, 60}}, 52, kMenuCyan);
   title.bold = true;
   title.alignment = engine::TextAlign::Left;
   Picture(box, "Loja.Coin", {{1, 1}, {-370, -26}, {44, 44}}, "ui_coin");
@@ -267,7 +263,7 @@ GameObject& BuildShopPanel(Transform& canvas) {
   std::vector<Button*> tabButtons;
   for (std::size_t i = 0; i < std::size(tabs); ++i) {
     const std::string name = std::string("Loja.Aba.") + tabs[i].name;
-    Button& tab = UiFactory::MakeButton(box, name, Pt() ? tabs[i].pt : tabs[i].en,
+    Button& tab = UiFactory::MakeButton(box, name, Texto(tabs[i].pt, tabs[i].en),
                                         {{0.5f, 1}, {(static_cast<float>(i) - 2) * 226, -100}, {212, 58}}, kTabOff);
     tabButtons.push_back(&tab);
     tabImages.push_back(tab.GetComponent<UiImage>());
