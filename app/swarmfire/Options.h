@@ -20,6 +20,7 @@ struct Options {
   bool bot = false;
   std::string server;
   bool offlineServices = false;
+  bool adsFail = false;              // every advertisement fails to load
   std::string logLevel = "info";
   bool fullscreen = false;
   int windowWidth = 1280, windowHeight = 720;  // screen coordinates

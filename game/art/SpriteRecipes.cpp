@@ -89,6 +89,8 @@ std::vector<SpriteRecipe> MakeRecipes() {
   add("ui_toggle_on", [] { return DrawToggle(96, 48, true); });
   add("ui_toggle_off", [] { return DrawToggle(96, 48, false); });
   add("ui_coin", [] { return DrawCoin(48); });
+  add("ad_banner", [] { return DrawAdBanner(728, 90); });
+  add("ad_poster", [] { return DrawAdPoster(900, 520); });
   return r;
 }
 

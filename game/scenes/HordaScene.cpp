@@ -211,6 +211,7 @@ void BuildHordaScene() {
   World& world = *World::Current();
   const GameArt& art = GameArt::Get();
   BuildServicesObject();
+  BuildBannerObject(false);
   BuildArena(world);
   BuildCamera(world);
   BuildFeedback(world);
