@@ -25,6 +25,22 @@ const CLI::Validator kSeconds(
 // An empty folder name would quietly fall back to the real per-user folder.
 const CLI::Validator kFolder([](std::string& text) { return text.empty() ? "must name a folder" : ""; }, "DIR");
 
+// Store ids are reverse domain names; anything else would change the link's meaning.
+const CLI::Validator kStoreId(
+    [](std::string& text) {
+      static const char* kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._";
+      const bool ok = !text.empty() && text.find_first_not_of(kAllowed) == std::string::npos;
+      return ok ? std::string() : "must be a store id such as org.example.game (letters, digits, '.', '_')";
+    },
+    "ID");
+const CLI::Validator kStorePage(
+    [](std::string& text) {
+      const bool ok = text.rfind("https://", 0) == 0 && text.size() > 8 &&
+                      text.find_first_of(" \t\n\r\"'<>") == std::string::npos;
+      return ok ? std::string() : "must be an https:// address without spaces or quotes";
+    },
+    "URL");
+
 }  // namespace
 
 bool ParseWindowSize(const std::string& text, int* width, int* height) {
@@ -50,6 +66,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       ->check(kSeconds);
   app.add_option("--seed", o.seed, "Seed of the random generator");
   app.add_option("--data-dir", o.dataDir, "Folder of the saved data")->check(kFolder);
+  app.add_option("--cache-dir", o.cacheDir, "Folder of the art kept between runs (default: DATA-DIR/cache with --data-dir, else the per-user cache folder)")
+      ->check(kFolder);
   app.add_option("--lang", o.lang, "System language name to report (Portuguese, English, ...)");
   app.add_option("--script", o.script, "Timed input file: 'at SECONDS ACTION ARGS' per line");
   app.add_option("--dump", o.dump, "Write run state as JSON to this file at exit");
@@ -67,6 +85,11 @@ ParsedOptions ParseOptions(int argc, char** argv) {
           [](std::string& text) { return ParseWindowSize(text, nullptr, nullptr) ? "" : "expected WxH, such as 1600x900"; },
           "WxH"));
   app.add_option("--record", o.record, "Write the session's input to this file as a --script, seed and options in its header");
+  app.add_option("--platform", o.platform, "Act as this device for store links: desktop, android or iphone")
+      ->check(CLI::IsMember({"desktop", "android", "iphone"}));
+  app.add_option("--store-id", o.storeId, "The app's store id, for the rating link on Android")->check(kStoreId);
+  app.add_option("--store-page", o.storePage, "The app's store page, for the rating link on iPhone")
+      ->check(kStorePage);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

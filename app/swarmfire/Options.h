@@ -12,6 +12,7 @@ struct Options {
   std::optional<double> seconds;     // unscaled seconds since launch, then exit
   std::optional<uint32_t> seed;
   std::string dataDir;               // empty: the per-user data folder
+  std::string cacheDir;              // empty: beside --data-dir, else the per-user cache folder
   std::string lang;                  // overrides the system language name
   std::string script;
   std::string dump;
@@ -25,6 +26,9 @@ struct Options {
   bool fullscreen = false;
   int windowWidth = 1280, windowHeight = 720;  // screen coordinates
   std::string record;                 // write the session's input as a script here
+  std::string platform = "desktop";   // the device kind to act as: desktop, android or iphone
+  std::string storeId;                // the app's store id (rating link on Android); empty: built-in
+  std::string storePage;              // the app's store page (rating link on iPhone); empty: built-in
 };
 
 struct ParsedOptions {

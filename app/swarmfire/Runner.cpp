@@ -1,6 +1,7 @@
 #include "app/swarmfire/Runner.h"
 
 #include <random>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/UiAutomation.h"
 #include "game/arcade/PilotoAutomatico.h"
 #include "game/arcade/PlayerControl.h"
+#include "game/frontend/RateUsScreen.h"
 #include "game/art/IconArt.h"
 #include "game/scenes/GameArt.h"
 
@@ -34,8 +36,12 @@ Runner::Runner(Options options, std::vector<ScriptStep> script)
   engine::Random::InitState(seed);
   if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>(options_, seed);
   if (!options_.lang.empty()) engine::System::OverrideLanguage(options_.lang);
+  ApplyPlatform();
   engine::System::ClearQuit();
   engine::Input::Reset();
+  // Windowed runs make the art a scene asks for on helper threads while it starts; headless runs
+  // make only what they draw (a screenshot) or play (nothing: the sound is silent).
+  GameArt::Configure({options_.cacheDir, !options_.headless});
   OpenDisplay();
   if (options_.bot)
     world_->OnSceneLoaded([](const std::string&, int) {
@@ -51,6 +57,14 @@ Runner::Runner(Options options, std::vector<ScriptStep> script)
 
 // Art still being made in the background must not outlive the run.
 Runner::~Runner() { GameArt::Finish(); }
+
+void Runner::ApplyPlatform() {
+  engine::System::OverridePlatform(options_.platform == "android"  ? engine::PlatformKind::Android
+                                   : options_.platform == "iphone" ? engine::PlatformKind::IPhone
+                                                                   : engine::PlatformKind::Other);
+  if (!options_.storeId.empty()) RateUsScreen::lojaAndroid = options_.storeId;
+  if (!options_.storePage.empty()) RateUsScreen::lojaIPhone = options_.storePage;
+}
 
 void Runner::OpenDisplay() {
   engine::DisplayOptions display;
@@ -123,7 +137,10 @@ void Runner::Frame() {
   }
   // A recorded window still waits out the frame rate but runs the headless frame time, so its
   // replay runs the very same frames.
-  double seconds = options_.headless ? kFixedFrame : display_->NextFrameSeconds();
+  // The first windowed frame is shown at once: there is no earlier frame to pace it against.
+  double seconds = options_.headless                   ? kFixedFrame
+                   : std::exchange(firstFrame_, false) ? 0.0
+                                                       : display_->NextFrameSeconds();
   world_->Frame(fixedFrames() ? kFixedFrame : seconds);
   // Headless runs draw only the frame a screenshot takes; an unfocused window draws nothing.
   if (!options_.headless && display_->focused()) display_->Render(*world_);

@@ -29,6 +29,8 @@ class Runner {
 
  private:
   void OpenDisplay();
+  /// The device kind and store addresses of the command line.
+  void ApplyPlatform();
   void ApplyDueSteps();
   void Apply(const ScriptAction& action);
   /// Frames run at the fixed frame time (headless, also when taking a headless screenshot, and
@@ -39,6 +41,7 @@ class Runner {
   std::vector<ScriptStep> script_;
   size_t nextStep_ = 0;
   bool quit_ = false;
+  bool firstFrame_ = true;
   bool dumpFailed_ = false;  // a scripted dump failed: the run still goes on, its exit code says so
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Display> display_;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/swarmfire/CacheFolder.h"
 #include "app/swarmfire/GameServicesSetup.h"
 #include "app/swarmfire/Options.h"
 #include "app/swarmfire/Runner.h"
@@ -8,14 +9,14 @@
 #include "app/swarmfire/Script.h"
 #include "engine/core/Log.h"
 #include "engine/store/SavedData.h"
-#include "game/scenes/GameArt.h"
 #include "game/scenes/Scenes.h"
 
 int main(int argc, char** argv) {
   swarmfire::RegisterScenes();
   auto parsed = swarmfire::ParseOptions(argc, argv);
   if (parsed.exitCode >= 0) return parsed.exitCode;
-  const swarmfire::Options& options = parsed.options;
+  swarmfire::Options& options = parsed.options;
+  options.cacheDir = swarmfire::CacheFolder(options).string();
   engine::Log::Init(options.logLevel);
 
   if (std::string error = swarmfire::CheckScene(options); !error.empty()) {
@@ -35,8 +36,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   swarmfire::OpenGameServices(options);
-  // The art is drawn on other threads while the program opens its window.
-  swarmfire::GameArt::Prefetch();
   int code = 1;
   try {
     swarmfire::Runner runner(options, std::move(script.steps));

@@ -1,21 +1,20 @@
-// Simulated classic play with the autopilot, headless: the game's frame beside bare Box2D
-// stepping as many homing circles in the same run.
+// Simulated classic play with the autopilot, headless: the game's frame, its Box2D step beside a
+// bare Box2D copy of the same bodies stepped in the same run, and how long the autopilot lasts.
 // Run: build/release/bin/bench_game --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <vector>
 
-#include <box2d/box2d.h>
-
 #include "app/swarmfire/Runner.h"
+#include "bench/game/BareBox2DCopy.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/SavedData.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/SpawnerInimigos.h"
+#include "game/arcade/VelocidadeInimigos.h"
 #include "game/modes/VirusBoss.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/PowerUpTemplates.h"
@@ -26,14 +25,14 @@ namespace {
 
 using swarmfire::Runner;
 
-std::unique_ptr<Runner> StartRun(uint32_t seed) {
+std::unique_ptr<Runner> StartRun(uint32_t seed, bool bot = true) {
   engine::SavedData::OpenInMemory();
   swarmfire::Chaves::tutorial.Gravar(1);
   swarmfire::RegisterScenes();
   swarmfire::Options options;
   options.headless = true;
   options.scene = "Game";
-  options.bot = true;
+  options.bot = bot;
   options.seed = seed;
   return std::make_unique<Runner>(options, std::vector<swarmfire::ScriptStep>{});
 }
@@ -41,11 +40,19 @@ std::unique_ptr<Runner> StartRun(uint32_t seed) {
 // Touches are ignored while the fire boost runs, so the run goes on for the whole measurement.
 void KeepShipAlive() { swarmfire::PlayerControl::peganoFogo = true; }
 
+using Clock = std::chrono::steady_clock;
+
 // Fills the arena to `live` viruses (the cap raised for the benchmark only) and runs a frame per
-// iteration, splitting off the Box2D step.
+// iteration. Our own work is the frame less Box2D's step. Each step the game takes, the bare copy
+// of the same bodies takes one too, right after it; the copy is taken again every half second
+// of steps (its first step, which makes every contact anew, is not counted) and follows the
+// velocities the game gives its bodies, so it stays the game's scene.
+// With the autopilot off (second argument 0) the ship holds still and keeps firing, so the figure
+// is the game's and the engine's work alone; with it on, its planning is counted too.
 void BM_ClassicFrame(benchmark::State& state) {
   int live = static_cast<int>(state.range(0));
-  auto run = StartRun(11);
+  const bool bot = state.range(1) != 0;
+  auto run = StartRun(11, bot);
   auto* spawner = engine::FindObjectOfType<swarmfire::SpawnerInimigos>();
   spawner->QtdMaxInimigos = live;
   // About one release delay between clusters, so the count passes the cap by one cluster at most.
@@ -55,62 +62,67 @@ void BM_ClassicFrame(benchmark::State& state) {
     run->Frame();
   }
   auto& physics = run->world().System<engine::PhysicsWorld>();
-  double box2dMs = 0;
-  int steps = 0;
+  bench::BareBox2DCopy bare;
+  constexpr int kStepsPerCopy = 25;
+  double frameUs = 0, box2dUs = 0, bareUs = 0;
+  int steps = 0, bareSteps = 0;
   for (auto _ : state) {
     KeepShipAlive();
+    if (!bot) swarmfire::PlayerControl::atirando = true;
     double fixedBefore = run->world().clock().fixedTime;
+    auto start = Clock::now();
     run->Frame();
+    double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    frameUs += us;
+    state.SetIterationTime(us * 1e-6);
     if (run->world().clock().fixedTime > fixedBefore) {
-      box2dMs += physics.lastBox2DStepMs();
-      ++steps;
+      box2dUs += physics.lastBox2DStepMs() * 1000.0;
+      if (steps++ % kStepsPerCopy == 0) {
+        bare.CopyFrom(physics.simulation());
+        bare.Step();
+      }
+      bare.FollowVelocities(physics.simulation());
+      bareUs += bare.Step();
+      ++bareSteps;
     }
   }
   double frames = static_cast<double>(state.iterations());
   state.counters["live"] = swarmfire::SpawnerInimigos::qtdInimigos;
-  state.counters["box2d_us_per_frame"] = box2dMs * 1000.0 / frames;
-  state.counters["box2d_us_per_step"] = steps ? box2dMs * 1000.0 / steps : 0;
+  state.counters["bodies"] = bare.bodyCount();
+  state.counters["own_us_per_frame"] = (frameUs - box2dUs) / frames;
+  state.counters["box2d_us_per_step"] = steps ? box2dUs / steps : 0;
+  state.counters["bare_box2d_us_per_step"] = bareSteps ? bareUs / bareSteps : 0;
+  state.counters["box2d_vs_bare"] = steps && bareUs > 0 ? (box2dUs / steps) / (bareUs / bareSteps) : 0;
 }
-BENCHMARK(BM_ClassicFrame)->Arg(150)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_ClassicFrame)
+    ->ArgNames({"live", "autopilot"})
+    ->Args({150, 0})
+    ->Args({1000, 0})
+    ->Args({150, 1})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->MinTime(2);
 
-// The same number of circles in bare Box2D, homing on a moving point inside the arena's walls.
-void BM_BareBox2D(benchmark::State& state) {
-  int count = static_cast<int>(state.range(0));
-  b2World world(b2Vec2(0, 0));
-  const float hw = swarmfire::kArenaHalfWidth, hh = swarmfire::kArenaHalfHeight;
-  b2BodyDef wallDef;
-  b2Body* walls = world.CreateBody(&wallDef);
-  b2PolygonShape box;
-  for (auto [cx, cy, w, h] : {std::array<float, 4>{0, hh + 0.5f, hw + 1, 0.5f}, {0, -hh - 0.5f, hw + 1, 0.5f},
-                              {hw + 0.5f, 0, 0.5f, hh + 1}, {-hw - 0.5f, 0, 0.5f, hh + 1}}) {
-    box.SetAsBox(w, h, b2Vec2(cx, cy), 0);
-    walls->CreateFixture(&box, 0);
-  }
-  std::vector<b2Body*> bodies;
-  b2CircleShape circle;
-  circle.m_radius = 0.36f;
-  for (int i = 0; i < count; ++i) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.fixedRotation = true;
-    def.position.Set(-hw + 0.5f + static_cast<float>(i % 40) * 0.55f, -hh + 0.5f + static_cast<float>(i / 40) * 0.5f);
-    b2Body* b = world.CreateBody(&def);
-    b->CreateFixture(&circle, 1);
-    bodies.push_back(b);
-  }
-  float t = 0;
+// How long the autopilot lasts with no upgrades, over ten seeds, capped at ten minutes.
+void BM_AutopilotSurvival(benchmark::State& state) {
+  constexpr double kCapSeconds = 600;
+  std::vector<double> lasted;
   for (auto _ : state) {
-    t += 0.02f;
-    b2Vec2 target(std::sin(t) * 6, std::cos(t * 0.7f) * 3);
-    for (b2Body* b : bodies) {
-      b2Vec2 d = target - b->GetPosition();
-      float len = d.Length();
-      b->SetLinearVelocity(len > 1e-5f ? (4.0f / len) * d : b2Vec2(0, 0));
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+      auto run = StartRun(seed);
+      do run->Frame();  // the run flag is reset once the scene starts
+      while (!swarmfire::VelocidadeInimigos::GameOver && run->world().clock().unscaledTime < kCapSeconds);
+      lasted.push_back(run->world().clock().unscaledTime);
     }
-    world.Step(0.02f, 8, 3);
   }
+  std::sort(lasted.begin(), lasted.end());
+  state.counters["median_s"] = (lasted[lasted.size() / 2 - 1] + lasted[lasted.size() / 2]) / 2;
+  state.counters["min_s"] = lasted.front();
+  state.counters["max_s"] = lasted.back();
+  state.counters["goal_median_s"] = 180;
 }
-BENCHMARK(BM_BareBox2D)->Arg(150)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_AutopilotSurvival)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A lightning bomb going off among 150 live viruses: the frame of the strike (every virus in
 // reach dies in its one physics step) beside the bare Box2D step of that same frame. Each

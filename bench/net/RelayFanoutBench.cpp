@@ -1,9 +1,15 @@
 // Fan-out through the relay beside plain ENet forwarding, in the same run: deliveries per
-// second under bursts, and the latency of one message through the server.
+// second under bursts sent and received by several client threads (so the server thread, not
+// the clients, is what saturates), the server thread's CPU time per delivery, and the latency
+// of one message through the server.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
+#include <pthread.h>
+#include <span>
+#include <time.h>
 #include <thread>
 #include <vector>
 
@@ -80,13 +86,32 @@ class Rig {
     EnetLibrary::Release();
   }
 
-  // Every client sends count remote calls to its room; returns once all have arrived.
-  void Burst(int count) {
-    for (Client& c : clients_) c.received = 0;
-    for (Client& c : clients_)
-      for (int i = 0; i < count; ++i) Send(c, Call());
-    const int want = count * static_cast<int>(kRoomSize - 1);
-    WaitUntil([&] { return std::all_of(clients_.begin(), clients_.end(), [&](const Client& c) { return c.received >= want; }); });
+  // Every client sends count remote calls to its room; returns once all have arrived. Each of
+  // `threads` threads sends for and services its own whole rooms.
+  void Burst(int count, std::size_t threads) {
+    const std::size_t rooms = clients_.size() / kRoomSize;
+    const std::size_t perThread = (rooms + threads - 1) / threads * kRoomSize;
+    std::vector<std::thread> workers;
+    for (std::size_t first = 0; first < clients_.size(); first += perThread) {
+      std::span<Client> mine(clients_.begin() + static_cast<std::ptrdiff_t>(first),
+                             std::min(perThread, clients_.size() - first));
+      workers.emplace_back([this, mine, count] {
+        for (Client& c : mine) c.received = 0;
+        for (Client& c : mine)
+          for (int i = 0; i < count; ++i) Send(c, Call());
+        const int want = count * static_cast<int>(kRoomSize - 1);
+        WaitUntil(mine, [&] { return std::all_of(mine.begin(), mine.end(), [&](const Client& c) { return c.received >= want; }); });
+      });
+    }
+    for (std::thread& w : workers) w.join();
+  }
+
+  // CPU seconds the server thread has used so far.
+  double ServerCpuSeconds() {
+    clockid_t clock;
+    timespec t{};
+    if (pthread_getcpuclockid(thread_.native_handle(), &clock) != 0 || clock_gettime(clock, &t) != 0) return 0;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
   }
 
   // One call from the first client; the latencies seen by its room-mates.
@@ -135,10 +160,13 @@ class Rig {
   }
 
   template <typename Done>
-  void WaitUntil(Done done) {
+  void WaitUntil(Done done) { WaitUntil(clients_, done); }
+
+  template <typename Done>
+  void WaitUntil(std::span<Client> clients, Done done) {
     const auto end = Clock::now() + std::chrono::seconds(20);
     while (!done()) {
-      for (Client& c : clients_) {
+      for (Client& c : clients) {
         ENetEvent e;
         while (enet_host_service(c.host, &e, 0) > 0) {
           if (e.type == ENET_EVENT_TYPE_CONNECT) c.connected = true;
@@ -160,12 +188,21 @@ class Rig {
   std::vector<Client> clients_;
 };
 
+// Arguments: clients, client threads. server_busy near 1 means the server thread is saturated.
 void FanOut(benchmark::State& state, Server kind) {
   const auto clients = static_cast<std::size_t>(state.range(0));
+  const auto threads = static_cast<std::size_t>(state.range(1));
   constexpr int kBurst = 50;
   Rig rig(kind, clients);
-  for (auto _ : state) rig.Burst(kBurst);
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(clients * kBurst * (kRoomSize - 1)));
+  const double cpuBefore = rig.ServerCpuSeconds();
+  const auto wallBefore = Clock::now();
+  for (auto _ : state) rig.Burst(kBurst, threads);
+  const double cpu = rig.ServerCpuSeconds() - cpuBefore;
+  const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+  const auto deliveries = state.iterations() * static_cast<std::int64_t>(clients * kBurst * (kRoomSize - 1));
+  state.SetItemsProcessed(deliveries);
+  state.counters["server_cpu_ns_per_delivery"] = cpu * 1e9 / static_cast<double>(deliveries);
+  state.counters["server_busy"] = cpu / wall;
 }
 
 void Latency(benchmark::State& state, Server kind) {
@@ -181,9 +218,26 @@ double Minimum(const std::vector<double>& v) { return *std::min_element(v.begin(
 
 }  // namespace
 
-BENCHMARK_CAPTURE(FanOut, Relay, Server::Relay)->Arg(16)->Arg(64)->Repetitions(5)->ComputeStatistics("min", Minimum)->ReportAggregatesOnly(true)->UseRealTime();
-BENCHMARK_CAPTURE(FanOut, BareEnet, Server::BareEnet)->Arg(16)->Arg(64)->Repetitions(5)->ComputeStatistics("min", Minimum)->ReportAggregatesOnly(true)->UseRealTime();
+void FanOutCases(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"clients", "threads"})->Args({64, 1})->Args({64, 4})->Args({256, 4})->Args({256, 8});
+  b->Repetitions(5)->ComputeStatistics("min", Minimum)->ReportAggregatesOnly(true)->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(FanOut, Relay, Server::Relay)->Apply(FanOutCases);
+BENCHMARK_CAPTURE(FanOut, BareEnet, Server::BareEnet)->Apply(FanOutCases);
 BENCHMARK_CAPTURE(Latency, Relay, Server::Relay)->Iterations(2000)->Repetitions(5)->ComputeStatistics("min", Minimum)->ReportAggregatesOnly(true)->UseRealTime();
 BENCHMARK_CAPTURE(Latency, BareEnet, Server::BareEnet)->Iterations(2000)->Repetitions(5)->ComputeStatistics("min", Minimum)->ReportAggregatesOnly(true)->UseRealTime();
 
-BENCHMARK_MAIN();
+// The relay's and the bare server's repetitions run in random interleaved order unless told
+// otherwise, so both see the same machine.
+int main(int argc, char** argv) {
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -15,6 +15,14 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
+// The dummy driver names its frames SDL_window<N>-<frame>.bmp; the program may write other
+// files there (its data folder) before.
+bool HasFrame(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == ".bmp") return true;
+  return false;
+}
+
 ProcessRun RunPeer(const std::vector<std::string>& argv, double seconds, bool timeFirstFrame) {
   fs::path frames = fs::temp_directory_path() / ("swarmfire-bench-" + std::to_string(getpid()));
   fs::remove_all(frames);
@@ -52,7 +60,7 @@ ProcessRun RunPeer(const std::vector<std::string>& argv, double seconds, bool ti
   while (std::chrono::steady_clock::now() < deadline) {
     ssize_t n;
     while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) run.output.append(buf, static_cast<size_t>(n));
-    if (timeFirstFrame && !fs::is_empty(frames)) {
+    if (timeFirstFrame && HasFrame(frames)) {
       run.firstFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       break;
     }

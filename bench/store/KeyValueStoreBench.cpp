@@ -1,27 +1,22 @@
-// Saved-data costs: a committed write (ours against the sqlite3 shell doing the same upserts
-// with the same pragmas, in the same run) and a cached read (against a SELECT on the file).
+// Saved-data costs: a committed write (ours against a bare C program on the SQLite API with the
+// same pragmas and a prepared upsert, write by write in turn) and a cached read (against a
+// prepared SELECT on the file).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "bench/store/BareUpsert.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SavedData.h"
 #include "engine/store/StoreFiles.h"
-
-extern char** environ;
 
 namespace {
 
@@ -30,8 +25,6 @@ using Clock = std::chrono::steady_clock;
 using engine::KeyValueStore;
 
 constexpr int kWritesPerRepetition = 1000;
-constexpr int kShellCommits = 200;
-constexpr int kShellRunsPerRepetition = 8;
 constexpr int kRepetitions = 5;
 
 // Keys as the game spells them, so hashing and comparing cost what they will in play.
@@ -78,7 +71,7 @@ double Min(const std::vector<double>& values) { return *std::min_element(values.
 
 // Figures of each repetition, summarised after the run.
 struct Summary {
-  std::vector<double> writeMedianUs, writeP99Us, writeMeanUs, shellCommitUs;
+  std::vector<double> writeMedianUs, writeP99Us, writeMeanUs, bareMedianUs, bareP99Us, bareMeanUs;
   std::vector<double> readIntNs, readStringNs, selectNs;
 };
 Summary summary;
@@ -89,91 +82,50 @@ KeyValueStore OpenFilledStore(const fs::path& dir) {
   return store;
 }
 
-void StoreWrite(benchmark::State& state) {
-  BenchDirectory dir;
-  KeyValueStore store = OpenFilledStore(dir.Path());
+// One committed write of ours, then one of the bare C peer on its own copy of the file, in turn;
+// each timed alone.
+void WriteInterleaved(benchmark::State& state) {
+  BenchDirectory ours, theirs;
+  KeyValueStore store = OpenFilledStore(ours.Path());
+  { OpenFilledStore(theirs.Path()); }  // same file layout and rows as ours
+  BareUpsert* bare = bare_upsert_open(engine::StoreFiles(theirs.Path()).Database().c_str());
+  if (!bare) {
+    state.SkipWithError("the bare peer could not open its file");
+    return;
+  }
   const auto& keys = GameKeys();
-  std::vector<double> latencies;
-  latencies.reserve(kWritesPerRepetition);
+  std::vector<double> mine, peer;
+  mine.reserve(kWritesPerRepetition);
+  peer.reserve(kWritesPerRepetition);
   std::int32_t value = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
-    const bool committed = store.SetInt(keys[static_cast<std::size_t>(value) % keys.size()], value);
-    latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    if (!committed) state.SkipWithError("write not committed");
+    const std::string& key = keys[static_cast<std::size_t>(value) % keys.size()];
+    auto start = Clock::now();
+    const bool committed = store.SetInt(key, value);
+    auto middle = Clock::now();
+    const int rc = bare_upsert_write_int(bare, key.c_str(), value);
+    auto end = Clock::now();
+    if (!committed || rc != 0) state.SkipWithError("write not committed");
+    state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    mine.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
+    peer.push_back(std::chrono::duration<double, std::micro>(end - middle).count());
     ++value;
   }
-  double total = 0;
-  for (double latency : latencies) total += latency;
-  const double median = Median(latencies);
-  const double p99 = Percentile(latencies, 0.99);
-  state.counters["median_us"] = median;
-  state.counters["p99_us"] = p99;
-  summary.writeMedianUs.push_back(median);
-  summary.writeP99Us.push_back(p99);
-  summary.writeMeanUs.push_back(total / static_cast<double>(latencies.size()));
-}
-
-bool WriteScript(const fs::path& file, int commits) {
-  std::ofstream script(file);
-  script << ".bail on\nPRAGMA journal_mode=WAL;\nPRAGMA synchronous=FULL;\n";
-  const auto& keys = GameKeys();
-  for (int i = 0; i < commits; ++i) {
-    // The same row as ours, checksum column included (any number: the shell only stores it).
-    script << "INSERT INTO saved (key, type, value, sum) VALUES ('" << keys[static_cast<std::size_t>(i) % keys.size()]
-           << "', 'int', " << i << ", " << 2654435761u * static_cast<unsigned>(i)
-           << ") ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value, sum = excluded.sum;\n";
-  }
-  return static_cast<bool>(script);
-}
-
-// Wall time of one shell run over `script`, or a negative number when it failed.
-double RunShellSeconds(const fs::path& database, const fs::path& script) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, script.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  const std::string db = database.string();
-  char* argv[] = {const_cast<char*>(SQLITE3_SHELL), const_cast<char*>(db.c_str()), nullptr};
-  const auto start = Clock::now();
-  pid_t child = 0;
-  const int rc = posix_spawn(&child, SQLITE3_SHELL, &actions, nullptr, argv, environ);
-  int status = 0;
-  if (rc == 0) waitpid(child, &status, 0);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1.0;
-}
-
-// The shell's cost per commit: a run of kShellCommits upserts minus a run with none.
-void ShellWrite(benchmark::State& state) {
-  if (std::string_view(SQLITE3_SHELL).empty()) {
-    state.SkipWithError("sqlite3 shell not found (package sqlite3)");
-    return;
-  }
-  BenchDirectory dir;
-  { OpenFilledStore(dir.Path()); }  // same file layout as ours
-  const fs::path database = engine::StoreFiles(dir.Path()).Database();
-  const fs::path writes = dir.Path() / "writes.sql";
-  const fs::path pragmasOnly = dir.Path() / "pragmas.sql";
-  if (!WriteScript(writes, kShellCommits) || !WriteScript(pragmasOnly, 0)) {
-    state.SkipWithError("cannot write the shell scripts");
-    return;
-  }
-  std::vector<double> perCommit;
-  for (auto _ : state) {
-    const double base = RunShellSeconds(database, pragmasOnly);
-    const double full = RunShellSeconds(database, writes);
-    if (base < 0 || full < 0) {
-      state.SkipWithError("the sqlite3 shell failed");
-      return;
-    }
-    const double seconds = std::max(full - base, 0.0) / kShellCommits;
-    state.SetIterationTime(seconds);
-    perCommit.push_back(seconds * 1e6);
-  }
-  state.counters["commit_us"] = Median(perCommit);
-  summary.shellCommitUs.push_back(Median(perCommit));
+  bare_upsert_close(bare);
+  const auto mean = [](const std::vector<double>& v) {
+    double total = 0;
+    for (double x : v) total += x;
+    return total / static_cast<double>(v.size());
+  };
+  state.counters["median_us"] = Median(mine);
+  state.counters["bare_median_us"] = Median(peer);
+  state.counters["mean_ratio"] = mean(mine) / mean(peer);
+  summary.writeMedianUs.push_back(Median(mine));
+  summary.writeP99Us.push_back(Percentile(mine, 0.99));
+  summary.writeMeanUs.push_back(mean(mine));
+  summary.bareMedianUs.push_back(Median(peer));
+  summary.bareP99Us.push_back(Percentile(peer, 0.99));
+  summary.bareMeanUs.push_back(mean(peer));
 }
 
 template <typename Read>
@@ -229,15 +181,16 @@ void SqliteSelect(benchmark::State& state) {
 }
 
 void PrintSummary() {
-  if (summary.writeMeanUs.empty() || summary.shellCommitUs.empty() || summary.readIntNs.empty()) return;
-  const double shell = Median(summary.shellCommitUs);
-  const double mean = Median(summary.writeMeanUs);
-  const double median = Median(summary.writeMedianUs);
+  if (summary.writeMeanUs.empty() || summary.readIntNs.empty()) return;
+  const double mean = Median(summary.writeMeanUs), bareMean = Median(summary.bareMeanUs);
+  const double median = Median(summary.writeMedianUs), bareMedian = Median(summary.bareMedianUs);
   std::printf("\nSaved data, median over %zu repetitions:\n", summary.writeMeanUs.size());
   std::printf("  store write        median %.1f us, p99 %.1f us, mean %.1f us (min mean %.1f)\n", median,
               Median(summary.writeP99Us), mean, Min(summary.writeMeanUs));
-  std::printf("  sqlite3 shell      %.1f us per commit (min %.1f)\n", shell, Min(summary.shellCommitUs));
-  std::printf("  write / shell      mean %.2fx, median %.2fx (target at most 1.2x)\n", mean / shell, median / shell);
+  std::printf("  bare C upsert      median %.1f us, p99 %.1f us, mean %.1f us (min mean %.1f)\n", bareMedian,
+              Median(summary.bareP99Us), bareMean, Min(summary.bareMeanUs));
+  std::printf("  write / bare       mean %.2fx, median %.2fx (target at most 1.2x)\n", mean / bareMean,
+              median / bareMedian);
   std::printf("  cached read int    %.1f ns (min %.1f), string %.1f ns (min %.1f) (target under 100 ns)\n",
               Median(summary.readIntNs), Min(summary.readIntNs), Median(summary.readStringNs),
               Min(summary.readStringNs));
@@ -248,10 +201,8 @@ benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* bench) 
   return bench->Repetitions(kRepetitions)->ComputeStatistics("min", Min)->ReportAggregatesOnly(true);
 }
 
-BENCHMARK(StoreWrite)->Name("store/write_int")->Iterations(kWritesPerRepetition)->Unit(benchmark::kMicrosecond)
-    ->Apply([](auto* b) { Repeated(b); });
-BENCHMARK(ShellWrite)->Name("sqlite3_shell/write_int_per_commit")->Iterations(kShellRunsPerRepetition)
-    ->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply([](auto* b) { Repeated(b); });
+BENCHMARK(WriteInterleaved)->Name("store_then_bare_c/write_int")->Iterations(kWritesPerRepetition)->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)->Apply([](auto* b) { Repeated(b); });
 BENCHMARK(CachedReadInt)->Name("store/cached_read_int")->Apply([](auto* b) { Repeated(b); });
 BENCHMARK(CachedReadString)->Name("store/cached_read_string")->Apply([](auto* b) { Repeated(b); });
 BENCHMARK(SqliteSelect)->Name("sqlite/select_int")->Apply([](auto* b) { Repeated(b); });

@@ -12,6 +12,15 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
   if (sampleRate_ <= 0) throw std::invalid_argument("audio clip " + name_ + ": sample rate must be positive");
   if (samples_.size() % static_cast<size_t>(channels_) != 0)
     throw std::invalid_argument("audio clip " + name_ + ": samples do not fill whole frames");
+  frames_ = samples_.size() / static_cast<size_t>(channels_);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int sampleRate, size_t frames,
+                                             std::shared_ptr<DeferredSamples> samples) {
+  auto clip = Create(std::move(name), channels, sampleRate, {});
+  clip->frames_ = frames;
+  clip->deferred_ = std::move(samples);
+  return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int sampleRate,
@@ -26,7 +35,7 @@ std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, const PcmClip& p
 }
 
 float AudioClip::length() const {
-  return static_cast<float>(samples_.size() / static_cast<size_t>(channels_)) / static_cast<float>(sampleRate_);
+  return static_cast<float>(frames_) / static_cast<float>(sampleRate_);
 }
 
 }  // namespace engine

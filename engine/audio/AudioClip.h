@@ -1,10 +1,14 @@
 #pragma once
 // A sound in memory: signed 16-bit samples, mono or interleaved stereo, with its length known
-// whether or not a device ever plays it.
+// whether or not a device ever plays it. A deferred clip has its samples made when they are first
+// read (by a device playing it), so sounds a silent run never plays are never made.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Deferred.h"
 
 namespace engine {
 
@@ -20,11 +24,19 @@ class AudioClip {
 
   /// A copy of a synthesised clip.
   static std::shared_ptr<AudioClip> FromPcm(std::string name, const PcmClip& pcm);
+  using DeferredSamples = Deferred<std::vector<int16_t>>;
+  /// A clip of `frames` frames whose samples `samples` makes on first read; throws as the
+  /// constructor does.
+  static std::shared_ptr<AudioClip> Create(std::string name, int channels, int sampleRate, size_t frames,
+                                           std::shared_ptr<DeferredSamples> samples);
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }
   int sampleRate() const { return sampleRate_; }
-  const std::vector<int16_t>& samples() const { return samples_; }
+  /// Makes the samples first for a deferred clip (waiting if another thread is making them).
+  const std::vector<int16_t>& samples() const { return deferred_ ? deferred_->Get() : samples_; }
+  /// Whether the samples can be read without waiting.
+  bool ready() const { return !deferred_ || deferred_->ready(); }
   /// Seconds.
   float length() const;
 
@@ -35,7 +47,9 @@ class AudioClip {
  private:
   std::string name_;
   int channels_, sampleRate_;
+  size_t frames_;
   std::vector<int16_t> samples_;
+  std::shared_ptr<DeferredSamples> deferred_;
 };
 
 }  // namespace engine

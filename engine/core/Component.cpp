@@ -1,9 +1,24 @@
 #include "engine/core/Component.h"
 
+#include <atomic>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+namespace detail {
+ComponentTypeId NextComponentTypeId() {
+  static std::atomic<ComponentTypeId> next{0};
+  return next++;
+}
+
+std::vector<std::vector<int8_t>>& IsAMemo() {
+  // Per thread, so worlds on different threads never share a table being written.
+  thread_local std::vector<std::vector<int8_t>> memo;
+  return memo;
+}
+}  // namespace detail
 
 Transform& Component::transform() const { return owner_->transform(); }
 

@@ -4,6 +4,7 @@
 // followed by the contact hooks), Update, routines, LateUpdate (per frame); OnDisable, OnDestroy.
 #include <cstdint>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -28,6 +29,8 @@ class Component {
   /// Disabling calls OnDisable and stops updates; timed routines keep running.
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const { return enableNotified_; }
+  /// The id of the component's own class.
+  ComponentTypeId typeId() const { return type_; }
 
   template <class T>
   T* GetComponent() const;
@@ -63,6 +66,8 @@ class Component {
   bool dead_ = false;
   bool dispatch_ = false;  // started, enabled, active and not being destroyed: gets updates
   uint8_t hooks_ = 0;      // which per-frame hooks the class overrides (World::Hook bits)
+  ComponentTypeId type_ = 0;
+  uint32_t slot_ = 0;      // place among its object's components
 };
 
 }  // namespace engine

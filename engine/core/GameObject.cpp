@@ -19,11 +19,22 @@ GameObject::GameObject(World& world, std::string name, uint32_t index, uint32_t 
 
 GameObject::~GameObject() = default;
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t hooks) {
+void GameObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  bool wasListed = listed_;
+  if (wasListed) world_.Unlist(*this);
+  tag_ = std::move(tag);
+  if (wasListed) world_.List(*this);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t hooks, ComponentTypeId type) {
   c->owner_ = this;
+  c->type_ = type;
+  c->slot_ = static_cast<uint32_t>(components_.size());
   Component& added = *c;
   components_.push_back(std::move(c));
   world_.RegisterComponent(added, hooks);
+  if (listed_) world_.ListComponent(added);
   if (live_ && activeInHierarchy_) world_.EnableComponent(added);
 }
 
@@ -41,12 +52,14 @@ void GameObject::RefreshActive(bool wasActive) {
   bool parentActive = !parent || parent->gameObject().activeInHierarchy();
   std::vector<GameObject*> stack{this};
   activeInHierarchy_ = activeSelf_ && parentActive;
+  RefreshListed();
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
     for (Transform* child : o->transform_.children()) {
       GameObject& c = child->gameObject();
       c.activeInHierarchy_ = c.activeSelf_ && o->activeInHierarchy_;
+      c.RefreshListed();
       stack.push_back(&c);
     }
   }
@@ -55,6 +68,15 @@ void GameObject::RefreshActive(bool wasActive) {
     world_.NotifyActivation(*this);
   else
     world_.NotifyDeactivation(*this);
+}
+
+void GameObject::RefreshListed() {
+  bool wanted = activeInHierarchy_ && !destroying_;
+  if (wanted == listed_) return;
+  if (wanted)
+    world_.List(*this);
+  else
+    world_.Unlist(*this);
 }
 
 }  // namespace engine

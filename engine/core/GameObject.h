@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -25,7 +26,7 @@ class GameObject {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return activeSelf_; }
@@ -63,8 +64,11 @@ class GameObject {
 
  private:
   friend class World;
-  void AttachComponent(std::unique_ptr<Component> c, uint8_t hooks);
+  void AttachComponent(std::unique_ptr<Component> c, uint8_t hooks, ComponentTypeId type);
   void RefreshActive(bool wasActive);
+  /// Puts the object in the world's lookup lists while it is active and not being destroyed,
+  /// and takes it out otherwise.
+  void RefreshListed();
 
   World& world_;
   Transform transform_;
@@ -77,6 +81,7 @@ class GameObject {
   bool live_ = false;  // false while a prefab or scene is still being built
   bool destroying_ = false;
   bool survivesLoad_ = false;
+  bool listed_ = false;
   std::vector<std::unique_ptr<Component>> components_;
 };
 
@@ -97,14 +102,14 @@ T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *owned;
-  AttachComponent(std::move(owned), detail::HooksOf<T>());
+  AttachComponent(std::move(owned), detail::HooksOf<T>(), ComponentTypeOf<T>());
   return ref;
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (T* t = ComponentAs<T>(c.get(), c->type_)) return t;
   return nullptr;
 }
 
@@ -112,7 +117,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (T* t = ComponentAs<T>(c.get(), c->type_)) out.push_back(t);
   return out;
 }
 

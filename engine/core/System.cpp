@@ -17,6 +17,10 @@ std::optional<std::string>& LanguageOverride() {
   static std::optional<std::string> value;
   return value;
 }
+PlatformKind& PlatformSetting() {
+  static PlatformKind kind = PlatformKind::Other;
+  return kind;
+}
 bool& QuitFlag() {
   static bool flag = false;
   return flag;
@@ -65,7 +69,8 @@ char System::DecimalSeparator() {
 
 std::string System::Version() { return SWARMFIRE_VERSION; }
 
-PlatformKind System::Platform() { return PlatformKind::Other; }
+PlatformKind System::Platform() { return PlatformSetting(); }
+void System::OverridePlatform(PlatformKind kind) { PlatformSetting() = kind; }
 
 void System::Quit() { QuitFlag() = true; }
 bool System::QuitRequested() { return QuitFlag(); }

@@ -16,7 +16,9 @@ struct System {
   static char DecimalSeparator();
   /// Application version, from the build.
   static std::string Version();
+  /// The device kind; Other on a desktop unless overridden (to try the phones' paths).
   static PlatformKind Platform();
+  static void OverridePlatform(PlatformKind kind);
   /// Asks the main loop to end after the current frame.
   static void Quit();
   static bool QuitRequested();

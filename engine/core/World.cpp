@@ -43,6 +43,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
   GameObject& o = *slot.object;
   objects_.push_back(&o);
   ++liveCount_;
+  o.RefreshListed();
   if (parent) o.transform().SetParent(parent, false);
   if (constructionDepth_ > 0)
     constructed_.emplace_back(&o);
@@ -93,6 +94,7 @@ void World::Destroy(GameObject& object, float delay) {
     GameObject* o = stack.back();
     stack.pop_back();
     o->destroying_ = true;
+    o->RefreshListed();
     for (auto& c : o->components_) c->RefreshDispatch();
     for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
   }
@@ -332,6 +334,7 @@ void World::DestroyNow(GameObject& root) {
   ForSubtree(root, [&](GameObject& o) { subtree.push_back(&o); });
   for (GameObject* o : subtree) {
     o->destroying_ = true;
+    o->RefreshListed();
     for (auto& c : o->components_) {
       StopRoutinesOf(*c);
       DisableComponent(*c);
@@ -444,17 +447,68 @@ GameObject* World::FindByName(std::string_view name, bool includeInactive) const
   return nullptr;
 }
 
+const std::vector<GameObject*>* World::TagList(std::string_view tag) const {
+  auto it = byTag_.find(tag);
+  return it == byTag_.end() || it->second.empty() ? nullptr : &it->second;
+}
+
 GameObject* World::FindWithTag(std::string_view tag) const {
-  for (GameObject* o : objects_)
-    if (!o->isDestroying() && o->activeInHierarchy() && o->CompareTag(tag)) return o;
-  return nullptr;
+  const auto* list = TagList(tag);
+  return list ? list->front() : nullptr;
 }
 
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
-  std::vector<GameObject*> out;
-  for (GameObject* o : objects_)
-    if (!o->isDestroying() && o->activeInHierarchy() && o->CompareTag(tag)) out.push_back(o);
-  return out;
+  const auto* list = TagList(tag);
+  return list ? *list : std::vector<GameObject*>{};
+}
+
+std::span<GameObject* const> World::ObjectsWithTag(std::string_view tag) const {
+  const auto* list = TagList(tag);
+  return list ? std::span<GameObject* const>(*list) : std::span<GameObject* const>{};
+}
+
+// ---- lookup lists ------------------------------------------------------------------------
+
+namespace {
+// Lists are kept in creation order; new objects go at the end, reactivated ones back in place.
+template <class T, class Key>
+void InsertInOrder(std::vector<T*>& list, T* item, Key key) {
+  if (list.empty() || key(list.back()) < key(item)) {
+    list.push_back(item);
+    return;
+  }
+  list.insert(std::upper_bound(list.begin(), list.end(), item, [&](T* a, T* b) { return key(a) < key(b); }), item);
+}
+
+template <class T, class Key>
+void EraseInOrder(std::vector<T*>& list, T* item, Key key) {
+  auto it = std::lower_bound(list.begin(), list.end(), item, [&](T* a, T* b) { return key(a) < key(b); });
+  if (it != list.end() && *it == item) list.erase(it);
+}
+
+uint32_t GenerationKey(const GameObject* o) { return o->generation(); }
+}  // namespace
+
+void World::List(GameObject& o) {
+  o.listed_ = true;
+  auto it = byTag_.find(std::string_view(o.tag()));
+  if (it == byTag_.end()) it = byTag_.emplace(o.tag(), std::vector<GameObject*>{}).first;
+  InsertInOrder(it->second, &o, GenerationKey);
+  for (auto& c : o.components_) ListComponent(*c);
+}
+
+void World::Unlist(GameObject& o) {
+  o.listed_ = false;
+  if (auto it = byTag_.find(std::string_view(o.tag())); it != byTag_.end()) EraseInOrder(it->second, &o, GenerationKey);
+  for (auto& c : o.components_) EraseInOrder(byType_[c->type_], c.get(), CreationKey);
+}
+
+void World::ListComponent(Component& c) {
+  if (byType_.size() <= c.type_) byType_.resize(c.type_ + 1);
+  auto& list = byType_[c.type_];
+  if (list.empty() && std::find(typesSeen_.begin(), typesSeen_.end(), c.type_) == typesSeen_.end())
+    typesSeen_.push_back(c.type_);
+  InsertInOrder(list, &c, CreationKey);
 }
 
 }  // namespace engine

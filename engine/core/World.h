@@ -2,11 +2,14 @@
 // Owns every object of the running game, drives the frame (physics steps, updates, routines)
 // and applies deferred work at the end of each frame: destruction and scene changes.
 // One world is current per process; handles and the global helpers below refer to it.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -60,12 +63,17 @@ class World {
   /// the end-of-frame work.
   void Frame(double unscaledSeconds);
 
-  // Queries over live objects (not those being destroyed).
+  // Queries over live objects (not those being destroyed). Those by tag and by component type
+  // read lists kept up to date on creation, tag change, activation and destruction, so they cost
+  // what they return; all give objects in creation order.
   template <class F>
   void ForEachObject(F&& f) const;
   GameObject* FindByName(std::string_view name, bool includeInactive = false) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  /// The active objects of that tag, without a copy; valid until objects are next created,
+  /// retagged, (de)activated or destroyed.
+  std::span<GameObject* const> ObjectsWithTag(std::string_view tag) const;
   template <class T>
   T* FindObjectOfType() const;
   template <class T>
@@ -108,6 +116,10 @@ class World {
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
   bool constructing() const { return constructionDepth_ > 0; }
+  /// Adds an object (with its components) to the lookup lists, or takes it out.
+  void List(GameObject& o);
+  void Unlist(GameObject& o);
+  void ListComponent(Component& c);
 
  private:
   struct Slot {
@@ -142,6 +154,19 @@ class World {
   void ApplySceneLoad(const SceneInfo& scene);
   void QueueLoad(const SceneInfo* scene, std::shared_ptr<SceneLoad> async);
   void ResumeOne(size_t i);
+  const std::vector<GameObject*>* TagList(std::string_view tag) const;
+  /// Creation order of components: their object's, then their place on it.
+  static uint64_t CreationKey(const Component* c) {
+    return (static_cast<uint64_t>(c->owner_->generation()) << 32) | c->slot_;
+  }
+  /// Calls f(list, type) for each non-empty list of components whose class is a T.
+  template <class T, class F>
+  void ForEachListOf(F&& f) const;
+
+  struct TagHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
 
   Clock clock_;
   std::vector<Slot> slots_;
@@ -149,6 +174,10 @@ class World {
   std::vector<GameObject*> objects_;  // creation order; compacted at the end of the frame
   size_t liveCount_ = 0;
   std::vector<Component*> fixed_, update_, late_, pendingStart_;
+  // Active, not destroying: objects by tag, components by their own class (indexed by type id).
+  std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
+  std::vector<std::vector<Component*>> byType_;
+  std::vector<ComponentTypeId> typesSeen_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<DelayedDestroy> delayed_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
@@ -174,20 +203,36 @@ void World::ForEachObject(F&& f) const {
   }
 }
 
+template <class T, class F>
+void World::ForEachListOf(F&& f) const {
+  for (ComponentTypeId type : typesSeen_) {
+    const auto& list = byType_[type];
+    if (!list.empty() && ComponentAs<T>(list.front(), type)) f(list, type);
+  }
+}
+
 template <class T>
 T* World::FindObjectOfType() const {
-  for (GameObject* o : objects_)
-    if (o && !o->isDestroying() && o->activeInHierarchy())
-      if (T* t = o->GetComponent<T>()) return t;
-  return nullptr;
+  Component* first = nullptr;
+  ForEachListOf<T>([&](const std::vector<Component*>& list, ComponentTypeId) {
+    if (!first || CreationKey(list.front()) < CreationKey(first)) first = list.front();
+  });
+  return first ? ComponentAs<T>(first, first->typeId()) : nullptr;
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
+  std::vector<Component*> found;
+  int lists = 0;
+  ForEachListOf<T>([&](const std::vector<Component*>& list, ComponentTypeId) {
+    ++lists;
+    found.insert(found.end(), list.begin(), list.end());
+  });
+  if (lists > 1)
+    std::sort(found.begin(), found.end(), [](Component* a, Component* b) { return CreationKey(a) < CreationKey(b); });
   std::vector<T*> out;
-  for (GameObject* o : objects_)
-    if (o && !o->isDestroying() && o->activeInHierarchy())
-      for (T* t : o->GetComponents<T>()) out.push_back(t);
+  out.reserve(found.size());
+  for (Component* c : found) out.push_back(ComponentAs<T>(c, c->typeId()));
   return out;
 }
 
@@ -220,6 +265,7 @@ inline GameObject* FindWithTag(std::string_view tag) { return World::Current()->
 inline std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
   return World::Current()->FindAllWithTag(tag);
 }
+inline std::span<GameObject* const> ObjectsWithTag(std::string_view tag) { return World::Current()->ObjectsWithTag(tag); }
 template <class T>
 T* FindObjectOfType() { return World::Current()->FindObjectOfType<T>(); }
 template <class T>

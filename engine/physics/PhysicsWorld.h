@@ -44,6 +44,8 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   void AfterFixedUpdate(float step) override;
   /// Milliseconds Box2D itself spent in the last step (benchmarks split the frame with it).
   float lastBox2DStepMs() const { return world_.GetProfile().step; }
+  /// The Box2D world as it stands, to read (the benchmark's bare peer copies its bodies).
+  const b2World& simulation() const { return world_; }
 
  private:
   friend class Collider2D;

@@ -74,6 +74,12 @@ size_t SpanBlitter::ScaledHash::operator()(const ScaledKey& k) const {
 void SpanBlitter::BlitScaled(const Texture& texture, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh,
                              BlendMode blend, Color tint, const Target& target) {
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  if (sw == 1 && sh == 1) {
+    // One texel stretched (a panel, a fade) is one colour: no resized copy to make or keep.
+    Fill(texture.pixels() + (static_cast<size_t>(sy) * static_cast<size_t>(texture.width()) + sx) * 4, dx, dy, dw, dh,
+         blend, tint, target);
+    return;
+  }
   ScaledKey key{texture.id(), sx, sy, sw, sh, dw, dh};
   auto [it, fresh] = scaled_.try_emplace(key);
   Prepared& p = it->second;
@@ -251,6 +257,37 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void SpanBlitter::
         d[i] = blend == BlendMode::Add ? AddSaturated(d[i], c) : c + Fade(d[i], 255u - k);
       }
     }
+  }
+}
+
+void SpanBlitter::Fill(const uint8_t* rgba, int dx, int dy, int w, int h, BlendMode blend, Color tint,
+                       const Target& target) {
+  const int x0 = std::max(dx, 0), y0 = std::max(dy, 0);
+  const int x1 = std::min(dx + w, target.width), y1 = std::min(dy + h, target.height);
+  const uint32_t a = rgba[3];
+  if (x0 >= x1 || y0 >= y1 || a == 0) return;
+  // The colour and coverage Draw would work out for each pixel of a copy in this colour.
+  uint32_t c = (Scale(rgba[0], a) << 16) | (Scale(rgba[1], a) << 8) | Scale(rgba[2], a), k = a;
+  const bool white = tint.R8() == 255 && tint.G8() == 255 && tint.B8() == 255;
+  const bool plain = white && tint.A8() == 255;
+  const uint32_t ta = tint.A8();
+  if (white && !plain && blend == BlendMode::Alpha) {
+    k = Scale(a, ta);
+    c = Fade(c, ta);
+  } else if (!plain) {
+    c = (Scale(Scale((c >> 16) & 0xff, tint.R8()), ta) << 16) | (Scale(Scale((c >> 8) & 0xff, tint.G8()), ta) << 8) |
+        Scale(Scale(c & 0xff, tint.B8()), ta);
+    k = Scale(k, ta);
+  }
+  const bool add = blend == BlendMode::Add;
+  for (int y = y0; y < y1; ++y) {
+    uint32_t* d = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+    if (add)
+      for (int x = x0; x < x1; ++x) d[x] = AddSaturated(d[x], c);
+    else if (k == 255 && plain)
+      for (int x = x0; x < x1; ++x) d[x] = c;
+    else
+      for (int x = x0; x < x1; ++x) d[x] = c + Fade(d[x], 255u - k);
   }
 }
 

@@ -62,6 +62,9 @@ class SpanBlitter {
   static void BuildRuns(Prepared& p, const uint8_t* rgba, int pitchBytes);
   void Draw(const Prepared& p, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend, Color tint,
             const Target& target);
+  /// A w × h rectangle of one RGBA colour, drawn as Draw would draw a copy of that size.
+  static void Fill(const uint8_t* rgba, int dx, int dy, int w, int h, BlendMode blend, Color tint,
+                   const Target& target);
 
   std::unordered_map<uint64_t, Prepared> cache_;
   std::unordered_map<ScaledKey, Prepared, ScaledHash> scaled_;

@@ -20,6 +20,13 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::vector<uint
   return std::make_shared<Texture>(width, height, std::move(rgba));
 }
 
+Texture::Texture(int width, int height, std::shared_ptr<DeferredPixels> pixels)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), deferred_(std::move(pixels)), id_(gNextId++) {}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::shared_ptr<DeferredPixels> pixels) {
+  return std::make_shared<Texture>(width, height, std::move(pixels));
+}
+
 std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
   // Image keeps the same byte order (R, G, B, A) and straight alpha.
   return Create(image.Width(), image.Height(), std::vector<uint8_t>(image.Data(), image.Data() + image.ByteSize()));

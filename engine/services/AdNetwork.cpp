@@ -103,9 +103,9 @@ bool AdNetwork::ShowBanner(World& world, const std::string& unitId) {
   world.KeepAcrossLoads(root);
   Transform& t = root.transform();
   const float width = root.GetComponent<Canvas>()->referenceResolution.x;
-  UiImage& strip = UiFactory::MakeImage(t, "AdBanner.Strip", {{0.5f, 0}, {0, 0}, {width, 90}}, kStrip);
+  UiImage& strip = UiFactory::MakeImage(t, "AdBanner.Strip", {{0.5f, 0}, {0, 0}, {width, 64}}, kStrip);
   strip.raycastTarget = false;
-  UiFactory::MakeImage(strip.transform(), "AdBanner.Picture", {{0.5f, 0.5f}, {0, 0}, {728, 84}}, Color::White())
+  UiFactory::MakeImage(strip.transform(), "AdBanner.Picture", {{0.5f, 0.5f}, {0, 0}, {468, 60}}, Color::White())
       .sprite = CurrentCreatives().banner;
   Mark(strip.transform(), "AdBanner.Mark", {{0, 0.5f}, {16, 0}, {260, 40}}, 24);
   world.EndConstruction();

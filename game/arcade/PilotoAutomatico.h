@@ -1,7 +1,16 @@
 #pragma once
-// The autopilot of demos, soak runs and benchmarks: closes the tutorial, keeps firing, turns to
-// shoot the nearest virus, flies away from those that come close, otherwise goes for the nearest
-// pickup, and throws grenades and lights dynamite when viruses crowd in.
+// The autopilot of demos, soak runs and benchmarks: closes the tutorial, fires at what is ahead and flies
+// the way a careful player would, seeing only what is on screen (the walls and the viruses in
+// play, never those still held in a cluster, nor any run state).
+//
+// Every few frames it tries a fan of stick settings: for each it plays the next moment
+// forward, the ship holding that stick and every nearby virus chasing it, and scores where
+// that leads (Pontuar): no virus touched on the way, far from them at the end, off the walls,
+// facing something to shoot (the ship fires where it points) and, with nothing close, near a
+// pickup. The best setting is held until the next look. New things to steer for or away from
+// get their own term in Pontuar. Grenades and dynamite go to viruses that come close.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -9,17 +18,54 @@ namespace swarmfire {
 
 class PilotoAutomatico : public engine::Component {
  public:
-  /// Closer than this, viruses are fled from instead of aimed at.
-  float distanciaFuga = 3.5f;
+  /// Seconds each stick setting is played forward.
+  float horizonte = 1.2f;
+  /// Viruses are taken to chase this fast, in world units per second (slower than the ship).
+  float velocidadeVirusSuposta = 3.6f;
+  /// How fast a virus's threat fades with distance (world units).
+  float distanciaPerigo = 1.5f;
+  /// Worth of facing a virus in range, of keeping off the walls, of keeping to the middle.
+  float pesoMira = 6.0f, pesoParede = 3.0f, pesoMeio = 2.0f;
+  /// Worth of ending the moment on a pickup.
+  float pesoPickUp = 2.0f;
   /// Seconds before the next grenade or dynamite.
   float esperaEspecial = 0;
 
+  void Start() override;
   void Update() override;
 
  private:
-  void UsarEspeciais(int virusPerto);
-  /// From here to the nearest pickup; zero when there is none.
-  engine::Vec2 PickUpMaisProximo(engine::Vec2 here) const;
+  /// Higher is better.
+  float Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine::Vec2 aqui) const;
+  float Mira(engine::Vec2 stick, engine::Vec2 aqui) const;
+  void Perceber(engine::Vec2 aqui);
+  /// Throws a grenade at a close virus, lights dynamite in a crowd.
+  void UsarEspeciais(engine::Vec2 aqui);
+  /// The nearest pickup on the field, if any.
+  void ProcurarPickUp(engine::Vec2 aqui);
+  /// Picks the stick to hold until the next look.
+  void Planejar(engine::Vec2 aqui);
+  /// The nearest place the ship's centre can be, inside the walls.
+  engine::Vec2 Dentro(engine::Vec2 p) const;
+
+  engine::Vec2 minimo_{-12, -6.6f}, maximo_{12, 6.6f};  // inner faces of the walls
+  engine::Vec2 stick_;  // held until the next plan; the best so far while planning
+  float proximaOlhada_ = 0;
+  std::vector<engine::Vec2> viruses_;  // the nearest in play, as they are now
+  std::vector<engine::Vec2> alvos_;    // in play and within shooting range
+  std::vector<engine::Vec2> direcoes_;  // stick directions tried
+  struct Soltura {
+    engine::Vec2 onde;
+    float quando;
+  };
+  std::vector<Soltura> solturas_;  // where viruses appeared lately: more come out there
+  std::vector<const engine::GameObject*> vistos_, vistosAntes_;  // in play at this look and the last, sorted
+  mutable std::vector<engine::Vec2> simulados_;
+  float velocidadeNave_ = 5;
+  int tirosDisponiveis_ = 0;  // shots the energy bar allows
+  bool nadaPerto_ = true;  // no virus close enough for a grenade at the last look
+  bool temPickUp_ = false;
+  engine::Vec2 pickUp_;
 };
 
 }  // namespace swarmfire

@@ -10,17 +10,6 @@
 #include "game/art/SoundRecipes.h"
 
 namespace art {
-namespace {
-
-engine::PcmClip Synthesise(const SoundRecipe& recipe) {
-  const auto frames = static_cast<std::size_t>(std::lround(recipe.seconds * engine::PcmClip::kSampleRate));
-  engine::MixBuffer bus(recipe.channels, frames, recipe.looping);
-  recipe.render(bus);
-  bus.Normalize(recipe.peak);
-  return bus.ToClip();
-}
-
-}  // namespace
 
 SoundBank SoundBank::Build(unsigned threads) {
   const auto& recipes = SoundRecipes();
@@ -42,9 +31,7 @@ SoundBank SoundBank::Build(unsigned threads) {
 }
 
 float SoundBank::DeclaredLength(std::string_view name) {
-  for (const SoundRecipe& recipe : SoundRecipes()) {
-    if (recipe.name == name) return recipe.seconds;
-  }
+  if (const SoundRecipe* recipe = FindSoundRecipe(name)) return recipe->seconds;
   throw std::out_of_range("no sound named " + std::string(name));
 }
 

@@ -1,5 +1,6 @@
 #include "game/art/SoundRecipes.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "game/art/MusicLoops.h"
@@ -56,6 +57,23 @@ std::vector<SoundRecipe> MakeRecipes() {
 const std::vector<SoundRecipe>& SoundRecipes() {
   static const std::vector<SoundRecipe> recipes = MakeRecipes();
   return recipes;
+}
+
+const SoundRecipe* FindSoundRecipe(std::string_view name) {
+  for (const SoundRecipe& recipe : SoundRecipes())
+    if (recipe.name == name) return &recipe;
+  return nullptr;
+}
+
+std::size_t FrameCount(const SoundRecipe& recipe) {
+  return static_cast<std::size_t>(std::lround(recipe.seconds * engine::PcmClip::kSampleRate));
+}
+
+engine::PcmClip Synthesise(const SoundRecipe& recipe) {
+  MixBuffer bus(recipe.channels, FrameCount(recipe), recipe.looping);
+  recipe.render(bus);
+  bus.Normalize(recipe.peak);
+  return bus.ToClip();
 }
 
 }  // namespace art

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/MixBuffer.h"
+#include "engine/audio/PcmClip.h"
 
 namespace art {
 
@@ -26,5 +29,11 @@ struct SoundRecipe {
 // Music loops: music_menu, music_classic, music_extreme, music_boss, music_horde,
 // music_online, music_minigame.
 const std::vector<SoundRecipe>& SoundRecipes();
+// The recipe of that name; nullptr for an unknown name.
+const SoundRecipe* FindSoundRecipe(std::string_view name);
+// Frames the sound has, known without synthesising it.
+std::size_t FrameCount(const SoundRecipe& recipe);
+// Renders the sound, scaled to its peak.
+engine::PcmClip Synthesise(const SoundRecipe& recipe);
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #include "game/art/SpriteRecipes.h"
 
+#include <map>
 #include <string_view>
 
 #include "game/art/ArenaArt.h"
@@ -31,66 +32,66 @@ constexpr VirusColour kVirusColours[] = {
 
 std::vector<SpriteRecipe> MakeRecipes() {
   std::vector<SpriteRecipe> r;
-  const auto add = [&r](std::string name, std::function<Image()> draw) {
-    r.push_back({std::move(name), std::move(draw)});
+  const auto add = [&r](std::string name, int width, int height, std::function<Image()> draw) {
+    r.push_back({std::move(name), width, height, std::move(draw)});
   };
   std::uint32_t seed = 1;
   for (const VirusColour& v : kVirusColours) {
-    add("virus_" + std::string(v.name), [v, seed] { return DrawVirus(96, v.colour, v.spikes, seed); });
+    add("virus_" + std::string(v.name), 96, 96, [v, seed] { return DrawVirus(96, v.colour, v.spikes, seed); });
     ++seed;
   }
-  add("boss", [] { return DrawBoss(256); });
+  add("boss", 256, 256, [] { return DrawBoss(256); });
   for (int frame = 0; frame < kBossFrames; ++frame)
-    add("boss_" + std::to_string(frame), [frame] { return DrawBossFrame(256, frame); });
-  add("miniboss", [] { return DrawMiniBoss(160); });
-  add("virus_protector", [] { return DrawProtector(48); });
-  add("virus_portal", [] { return DrawPortalVirus(80); });
+    add("boss_" + std::to_string(frame), 256, 256, [frame] { return DrawBossFrame(256, frame); });
+  add("miniboss", 160, 160, [] { return DrawMiniBoss(160); });
+  add("virus_protector", 48, 48, [] { return DrawProtector(48); });
+  add("virus_portal", 80, 80, [] { return DrawPortalVirus(80); });
   for (int skin = 0; skin < kShipSkinCount; ++skin)
-    add("ship_skin_" + std::to_string(skin), [skin] { return DrawShip(96, skin); });
+    add("ship_skin_" + std::to_string(skin), 96, 96, [skin] { return DrawShip(96, skin); });
   for (int trail = 0; trail < kTrailCount; ++trail)
-    add("trail_" + std::to_string(trail), [trail] { return DrawTrail(128, 24, trail); });
+    add("trail_" + std::to_string(trail), 128, 24, [trail] { return DrawTrail(128, 24, trail); });
   for (int level = 0; level < kBulletLevels; ++level)
-    add("bullet_" + std::to_string(level), [level] { return DrawBullet(32, 64, level); });
-  add("fireball", [] { return DrawFireBall(48); });
-  add("grenade", [] { return DrawGrenade(40); });
-  add("muzzle_flash", [] { return DrawMuzzleFlash(48); });
+    add("bullet_" + std::to_string(level), 32, 64, [level] { return DrawBullet(32, 64, level); });
+  add("fireball", 48, 48, [] { return DrawFireBall(48); });
+  add("grenade", 40, 40, [] { return DrawGrenade(40); });
+  add("muzzle_flash", 48, 48, [] { return DrawMuzzleFlash(48); });
   for (std::string_view kind : kPickupKinds)
-    add("pickup_" + std::string(kind), [kind] { return DrawPickup(72, kind); });
+    add("pickup_" + std::string(kind), 72, 72, [kind] { return DrawPickup(72, kind); });
   for (int frame = 0; frame < kExplosionFrames; ++frame)
-    add("explosion_" + std::to_string(frame), [frame] { return DrawExplosion(128, frame); });
-  add("portal", [] { return DrawPortal(256); });
+    add("explosion_" + std::to_string(frame), 128, 128, [frame] { return DrawExplosion(128, frame); });
+  add("portal", 256, 256, [] { return DrawPortal(256); });
   for (int frame = 0; frame < kLightningFrames; ++frame)
-    add("lightning_" + std::to_string(frame), [frame] { return DrawLightning(160, frame); });
+    add("lightning_" + std::to_string(frame), 160, 160, [frame] { return DrawLightning(160, frame); });
   for (int frame = 0; frame < kShieldFrames; ++frame)
-    add("shield_" + std::to_string(frame), [frame] { return DrawForceShield(160, frame); });
-  add("life_shield", [] { return DrawLifeShield(128); });
-  add("dynamite_glow", [] { return DrawDynamiteGlow(128); });
-  add("fire", [] { return DrawFirePuff(64); });
-  add("orbit_ring", [] { return DrawOrbitRing(256); });
-  add("spark", [] { return DrawSpark(32); });
-  add("particle", [] { return DrawParticle(16); });
-  add("wall_h", [] { return DrawWallHorizontal(256, 24); });
-  add("wall_v", [] { return DrawWallVertical(256, 24); });
-  add("wall_corner", [] { return DrawWallCorner(32); });
-  add("arena_floor", [] { return DrawArenaFloor(128); });
-  add("obstacle", [] { return DrawPillar(320, 64); });
-  add("ui_panel", [] { return DrawPanel(256, 192); });
-  add("ui_button", [] { return DrawButton(240, 72, false); });
-  add("ui_button_pressed", [] { return DrawButton(240, 72, true); });
-  add("ui_fire_button", [] { return DrawFireButton(128); });
-  add("ui_joystick_base", [] { return DrawJoystickBase(192); });
-  add("ui_joystick_knob", [] { return DrawJoystickKnob(96); });
-  add("ui_bar_frame", [] { return DrawBarFrame(320, 32); });
-  add("ui_bar_energy", [] { return DrawBarFill(320, 32, kCyan); });
-  add("ui_bar_shield", [] { return DrawBarFill(320, 32, kBlue); });
-  add("ui_bar_fire", [] { return DrawBarFill(320, 32, kOrange); });
-  add("ui_bar_boss", [] { return DrawBarFill(320, 32, kRed); });
-  add("ui_slider_knob", [] { return DrawSliderKnob(40); });
-  add("ui_toggle_on", [] { return DrawToggle(96, 48, true); });
-  add("ui_toggle_off", [] { return DrawToggle(96, 48, false); });
-  add("ui_coin", [] { return DrawCoin(48); });
-  add("ad_banner", [] { return DrawAdBanner(728, 90); });
-  add("ad_poster", [] { return DrawAdPoster(900, 520); });
+    add("shield_" + std::to_string(frame), 160, 160, [frame] { return DrawForceShield(160, frame); });
+  add("life_shield", 128, 128, [] { return DrawLifeShield(128); });
+  add("dynamite_glow", 128, 128, [] { return DrawDynamiteGlow(128); });
+  add("fire", 64, 64, [] { return DrawFirePuff(64); });
+  add("orbit_ring", 256, 256, [] { return DrawOrbitRing(256); });
+  add("spark", 32, 32, [] { return DrawSpark(32); });
+  add("particle", 16, 16, [] { return DrawParticle(16); });
+  add("wall_h", 256, 24, [] { return DrawWallHorizontal(256, 24); });
+  add("wall_v", 24, 256, [] { return DrawWallVertical(256, 24); });
+  add("wall_corner", 32, 32, [] { return DrawWallCorner(32); });
+  add("arena_floor", 128, 128, [] { return DrawArenaFloor(128); });
+  add("obstacle", 64, 320, [] { return DrawPillar(320, 64); });
+  add("ui_panel", 256, 192, [] { return DrawPanel(256, 192); });
+  add("ui_button", 240, 72, [] { return DrawButton(240, 72, false); });
+  add("ui_button_pressed", 240, 72, [] { return DrawButton(240, 72, true); });
+  add("ui_fire_button", 128, 128, [] { return DrawFireButton(128); });
+  add("ui_joystick_base", 192, 192, [] { return DrawJoystickBase(192); });
+  add("ui_joystick_knob", 96, 96, [] { return DrawJoystickKnob(96); });
+  add("ui_bar_frame", 320, 32, [] { return DrawBarFrame(320, 32); });
+  add("ui_bar_energy", 320, 32, [] { return DrawBarFill(320, 32, kCyan); });
+  add("ui_bar_shield", 320, 32, [] { return DrawBarFill(320, 32, kBlue); });
+  add("ui_bar_fire", 320, 32, [] { return DrawBarFill(320, 32, kOrange); });
+  add("ui_bar_boss", 320, 32, [] { return DrawBarFill(320, 32, kRed); });
+  add("ui_slider_knob", 40, 40, [] { return DrawSliderKnob(40); });
+  add("ui_toggle_on", 96, 48, [] { return DrawToggle(96, 48, true); });
+  add("ui_toggle_off", 96, 48, [] { return DrawToggle(96, 48, false); });
+  add("ui_coin", 48, 48, [] { return DrawCoin(48); });
+  add("ad_banner", 468, 60, [] { return DrawAdBanner(468, 60); });
+  add("ad_poster", 900, 520, [] { return DrawAdPoster(900, 520); });
   return r;
 }
 
@@ -99,6 +100,16 @@ std::vector<SpriteRecipe> MakeRecipes() {
 const std::vector<SpriteRecipe>& SpriteRecipes() {
   static const std::vector<SpriteRecipe> recipes = MakeRecipes();
   return recipes;
+}
+
+const SpriteRecipe* FindSpriteRecipe(std::string_view name) {
+  static const auto byName = [] {
+    std::map<std::string_view, const SpriteRecipe*> out;
+    for (const SpriteRecipe& recipe : SpriteRecipes()) out.emplace(recipe.name, &recipe);
+    return out;
+  }();
+  auto it = byName.find(name);
+  return it == byName.end() ? nullptr : it->second;
 }
 
 }  // namespace art

@@ -2,15 +2,17 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Image.h"
 
 namespace art {
 
-// One named sprite and how to draw it.
+// One named sprite, its size (known without drawing it) and how to draw it.
 struct SpriteRecipe {
   std::string name;
+  int width, height;
   std::function<engine::Image()> draw;
 };
 
@@ -20,5 +22,7 @@ struct SpriteRecipe {
 // lightning_<frame>, portal, shield_<frame>, life_shield, dynamite_glow, fire, spark, particle, wall_h, wall_v,
 // wall_corner, arena_floor, obstacle (mini game), and the ui_ pieces.
 const std::vector<SpriteRecipe>& SpriteRecipes();
+// The recipe of that name; nullptr for an unknown name.
+const SpriteRecipe* FindSpriteRecipe(std::string_view name);
 
 }  // namespace art

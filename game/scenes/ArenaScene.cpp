@@ -1,6 +1,7 @@
 #include "game/scenes/ArenaScene.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/System.h"
@@ -27,13 +28,13 @@
 #include "game/arcade/PauseScript.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/SoundManager.h"
+#include "game/frontend/AndroidButtonManager.h"
 #include "game/art/EffectArt.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/JoystickArt.h"
 #include "game/scenes/PowerUpTemplates.h"
-#include "game/scenes/RunPause.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/SpriteFrames.h"
 #include "game/shared/Chaves.h"
@@ -50,7 +51,7 @@ using engine::Vec2;
 using engine::World;
 
 void BuildArena(World& world) {
-  const GameArt& art = GameArt::Get();
+  GameArt& art = GameArt::Get();
   const engine::Sprite floor = art.sprite("arena_floor");
   for (float y = -kArenaHalfHeight; y < kArenaHalfHeight + 1.28f; y += 1.28f)
     for (float x = -kArenaHalfWidth; x < kArenaHalfWidth + 1.28f; x += 1.28f) {
@@ -111,7 +112,7 @@ CameraShake& BuildCamera(World& world) {
 
 
 PlayerControl& BuildShip(World& world, bool isTraining) {
-  const GameArt& art = GameArt::Get();
+  GameArt& art = GameArt::Get();
   GameObject& ship = world.CreateObject("PlayerControl");
   ship.SetTag(std::string(Tags::Player));
   int skin = Chaves::skinAtual.Ler();
@@ -238,32 +239,34 @@ void BuildShipControls(Transform& hud, PlayerControl& ship) {
 
 void BuildRunPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
   bool pt = engine::System::Language() == "Portuguese";
-  GameObject& panel = UiFactory::MakePanel(canvas, "TelaPause", Color::Hex(0x04050d, 0.8f)).gameObject();
-  UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 90}, {600, 80}},
+  GameObject& panel = UiFactory::MakePanel(canvas, "AndroidButtonManager.telaPauseGame", Color::Hex(0x04050d, 0.8f)).gameObject();
+  UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 150}, {600, 80}},
                        64, kHudCyan)
       .bold = true;
   // On an object of its own: the run pauses on the back key, Start and focus loss while the
   // panel and the controls are hidden.
-  auto& pause = panel.world().CreateObject("RunPause").AddComponent<RunPause>();
-  pause.telaPause = &panel;
-  pause.player = &ship;
-  engine::Ref<RunPause> pauseRef(&pause);
+  auto& back = panel.world().CreateObject("AndroidButtonManager").AddComponent<AndroidButtonManager>();
+  back.telaParaIr = "Pause";
+  back.telaPauseGame = &panel;
+  back.player = &ship;
+  engine::Ref<AndroidButtonManager> backRef(&back);
   engine::Button& resume = UiFactory::MakeButton(panel.transform(), "PauseScript.DespausarJogo", pt ? "CONTINUAR" : "RESUME",
-                                                 {{0.5f, 0.5f}, {0, -40}, {300, 84}}, kHudCyan.WithAlpha(0.8f));
-  resume.onClick.AddListener([pauseRef] {
-    if (pauseRef) pauseRef->Continuar();
+                                                 {{0.5f, 0.5f}, {0, 30}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
+  resume.onClick.AddListener([backRef] {
+    if (backRef) backRef->Continuar();
   });
-  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
-  engine::Button& leave = MakeSceneButton(panel.transform(), "Startup", "MENU", {{0.5f, 0.5f}, {0, -150}, {300, 84}},
-                                          Color::Hex(0x1a2140, 0.9f));
-  leave.onClick.AddListener([] { PauseScript::DespausarJogo(); });
+  const std::string& scene = panel.world().sceneName();
+  for (auto [target, text, y] :
+       {std::tuple{scene, pt ? "RECOMEÇAR" : "RESTART", -80.0f}, std::tuple{std::string("Main"), "MENU", -190.0f}})
+    MakeSceneButton(panel.transform(), target, text, {{0.5f, 0.5f}, {0, y}, {320, 84}}, Color::Hex(0x1a2140, 0.9f))
+        .onClick.AddListener([] { PauseScript::DespausarJogo(); });
   panel.SetActive(false);
 
   engine::Button& button = UiFactory::MakeButton(hud, "PauseScript.PausarJogo", "II", {{0.5f, 1}, {0, -40}, {64, 56}},
                                                  Color::Hex(0x1a2140, 0.8f));
   button.navigable = false;  // Escape and Start pause from the keyboard and the pad
-  button.onClick.AddListener([pauseRef] {
-    if (pauseRef) pauseRef->Pausar();
+  button.onClick.AddListener([backRef] {
+    if (backRef) backRef->Pausar();
   });
 }
 
@@ -274,8 +277,7 @@ void MakeRunEndExits(Transform& panel, const std::string& scene) {
     const char* text;
     float x;
   };
-  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
-  for (const Exit& e : {Exit{scene, pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Startup", "MENU", 180}})
+  for (const Exit& e : {Exit{scene, pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Main", "MENU", 180}})
     MakeSceneButton(panel, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
 }
 

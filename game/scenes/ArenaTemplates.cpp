@@ -62,7 +62,7 @@ ScriptInimigo& AddVirus(GameObject& cluster, const ArenaTemplates& t, int colour
   v.SetTag(std::string(Tags::Inimigo));
   v.transform().SetLocalPosition(offset);
   v.transform().SetLocalRotation(static_cast<float>(colour * 37 % 360));
-  const GameArt& art = GameArt::Get();
+  GameArt& art = GameArt::Get();
   auto& sprite = v.AddComponent<engine::SpriteRenderer>(
       art.spriteWide(std::string("virus_") + kVirusColours[static_cast<size_t>(colour)], kVirusSize), Color::White(), 10);
   (void)sprite;

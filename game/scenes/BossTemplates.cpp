@@ -56,7 +56,7 @@ BossTemplates::BossTemplates()
              collider.SetTrigger(true);  // until released
              collider.SetCategory(layers::kVirus);
              collider.SetMask(layers::kVirusMask);
-             const GameArt& art = GameArt::Get();
+             GameArt& art = GameArt::Get();
              auto& virus = root.AddComponent<VirusBoss>();
              virus.somHit = art.sound("boss_hit");
              virus.somMorte = art.sound("explosion_big");

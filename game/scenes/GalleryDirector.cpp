@@ -53,9 +53,14 @@ void GalleryDirector::SetMusic(bool on) {
 
 void GalleryDirector::Update() {
   float dt = Time::deltaTime();
-  if (Time::frameCount() > 2) GameArt::StartSounds();  // after the first frames are out
-  if (AudioSource* m = music.get(); m && !m->clip && GameArt::Get().soundsReady()) {
-    m->clip = GameArt::Get().sound("music_menu");
+  // The music is made after the first frames are out and starts once it is ready, so neither
+  // launch nor a frame waits for it.
+  if (!musicClip_ && Time::frameCount() > 2) {
+    musicClip_ = GameArt::Get().sound("music_menu");
+    GameArt::Get().sound("explosion");
+  }
+  if (AudioSource* m = music.get(); m && !m->clip && musicClip_ && musicClip_->ready()) {
+    m->clip = musicClip_;
     if (musicOn_) m->Play();
   }
   clock_ += dt;

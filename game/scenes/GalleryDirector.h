@@ -2,8 +2,10 @@
 // Runs the Gallery: flies the ship with the stick (on-screen, gamepad or script), spins the
 // viruses, fills the bar, pulses the camera shake and answers the widgets and keys
 // (Space shakes, G changes the trail, Escape goes back to the start-up scene).
+#include <memory>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -43,6 +45,7 @@ class GalleryDirector : public engine::Component {
   engine::Routine PulseShakes();
   float shake_ = 0;
   bool musicOn_ = true;
+  std::shared_ptr<engine::AudioClip> musicClip_;  // asked for once the first frames are out
   float clock_ = 0;
 };
 

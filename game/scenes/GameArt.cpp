@@ -1,87 +1,105 @@
 #include "game/scenes/GameArt.h"
 
-#include <chrono>
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
-#include "game/art/SoundBank.h"
-#include "game/art/SpriteRegistry.h"
+#include "engine/core/WorkerPool.h"
+#include "game/art/ArtCache.h"
+#include "game/art/SoundRecipes.h"
+#include "game/art/SpriteRecipes.h"
 
 namespace swarmfire {
 
 namespace {
-struct Pending {
-  std::once_flag started, soundsStarted;
-  std::shared_future<GameArt::Textures> textures;
-  std::shared_future<std::shared_ptr<const art::SoundBank>> sounds;
+struct Shared {
+  std::mutex mutex;
+  GameArt::Settings settings;
+  std::shared_ptr<const art::ArtCache> cache = std::make_shared<art::ArtCache>();
+  // Leaves one hardware thread to the game itself.
+  engine::WorkerPool helpers{std::max(1u, std::thread::hardware_concurrency()) - 1};
 };
-Pending& Work() {
-  static Pending p;
-  return p;
+Shared& State() {
+  static Shared shared;
+  return shared;
 }
-unsigned Threads() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+template <class Made>
+void MakeAheadIfAsked(const std::shared_ptr<Made>& deferred) {
+  if (!State().settings.makeAhead) return;
+  State().helpers.Post([weak = std::weak_ptr<Made>(deferred)] {
+    if (auto d = weak.lock()) d->MakeAhead();
+  });
+}
+
+std::vector<uint8_t> MakePixels(const art::SpriteRecipe& recipe, const art::ArtCache& cache) {
+  if (auto kept = cache.LoadPixels(recipe.name, recipe.width, recipe.height)) return std::move(*kept);
+  engine::Image image = recipe.draw();
+  std::vector<uint8_t> pixels(image.Data(), image.Data() + image.ByteSize());
+  pixels.resize(static_cast<size_t>(recipe.width) * static_cast<size_t>(recipe.height) * 4);
+  cache.StorePixels(recipe.name, recipe.width, recipe.height, pixels);
+  return pixels;
+}
+
+std::vector<int16_t> MakeSamples(const art::SoundRecipe& recipe, const art::ArtCache& cache) {
+  const size_t frames = art::FrameCount(recipe);
+  if (auto kept = cache.LoadSamples(recipe.name, recipe.channels, frames)) return std::move(*kept);
+  engine::PcmClip pcm = art::Synthesise(recipe);
+  auto samples = pcm.Samples();
+  std::vector<int16_t> out(samples.begin(), samples.end());
+  cache.StoreSamples(recipe.name, recipe.channels, out);
+  return out;
+}
 }  // namespace
 
-void GameArt::Prefetch() {
-  Pending& p = Work();
-  std::call_once(p.started, [&p] {
-    p.textures = std::async(std::launch::async, [] {
-                   Textures out;
-                   art::SpriteRegistry sprites = art::SpriteRegistry::Build(Threads());
-                   for (const std::string& name : sprites.Names())
-                     out[name] = engine::Texture::FromImage(sprites.Get(name));
-                   return out;
-                 }).share();
-  });
+void GameArt::Configure(Settings settings) {
+  Shared& s = State();
+  std::lock_guard lock(s.mutex);
+  s.cache = std::make_shared<art::ArtCache>(settings.cacheFolder);
+  s.settings = std::move(settings);
 }
 
-void GameArt::StartSounds() {
-  Pending& p = Work();
-  std::call_once(p.soundsStarted, [&p] {
-    p.sounds =
-        std::async(std::launch::async, [] { return std::make_shared<const art::SoundBank>(art::SoundBank::Build(Threads())); })
-            .share();
-  });
-}
-
-const GameArt& GameArt::Get() {
-  Prefetch();
-  static const GameArt art(Work().textures.get());
+GameArt& GameArt::Get() {
+  static GameArt art;
   return art;
 }
 
-void GameArt::Finish() {
-  Pending& p = Work();
-  if (p.textures.valid()) p.textures.wait();
-  if (p.sounds.valid()) p.sounds.wait();
+void GameArt::Finish() { State().helpers.WaitIdle(); }
+
+std::shared_ptr<engine::Texture> GameArt::texture(std::string_view name) {
+  std::lock_guard lock(State().mutex);
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  const art::SpriteRecipe* recipe = art::FindSpriteRecipe(name);
+  if (!recipe) return nullptr;
+  auto pixels = std::make_shared<engine::Texture::DeferredPixels>(
+      [recipe, cache = State().cache] { return MakePixels(*recipe, *cache); });
+  auto made = engine::Texture::Create(recipe->width, recipe->height, pixels);
+  textures_.emplace(std::string(name), made);
+  MakeAheadIfAsked(pixels);
+  return made;
 }
 
-engine::Sprite GameArt::sprite(std::string_view name, float pixelsPerUnit) const {
-  auto it = textures_.find(name);
-  return it == textures_.end() ? engine::Sprite{} : engine::Sprite::Of(it->second, pixelsPerUnit);
+engine::Sprite GameArt::sprite(std::string_view name, float pixelsPerUnit) {
+  return engine::Sprite::Of(texture(name), pixelsPerUnit);
 }
 
-engine::Sprite GameArt::spriteWide(std::string_view name, float width) const {
-  auto it = textures_.find(name);
-  if (it == textures_.end() || width <= 0) return engine::Sprite{};
-  return engine::Sprite::Of(it->second, static_cast<float>(it->second->width()) / width);
+engine::Sprite GameArt::spriteWide(std::string_view name, float width) {
+  auto t = texture(name);
+  if (!t || width <= 0) return engine::Sprite{};
+  return engine::Sprite::Of(t, static_cast<float>(t->width()) / width);
 }
 
-bool GameArt::soundsReady() const {
-  const auto& sounds = Work().sounds;
-  return sounds.valid() && sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-std::shared_ptr<engine::AudioClip> GameArt::sound(std::string_view name) const {
-  StartSounds();
-  // Clips are copied out of the bank when first asked for, so unplayed sounds exist once.
-  static std::mutex guard;
-  std::lock_guard lock(guard);
+std::shared_ptr<engine::AudioClip> GameArt::sound(std::string_view name) {
+  std::lock_guard lock(State().mutex);
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-  const engine::PcmClip* pcm = Work().sounds.get()->Find(name);
-  if (!pcm) return nullptr;
-  auto clip = engine::AudioClip::FromPcm(std::string(name), *pcm);
+  const art::SoundRecipe* recipe = art::FindSoundRecipe(name);
+  if (!recipe) return nullptr;
+  auto samples = std::make_shared<engine::AudioClip::DeferredSamples>(
+      [recipe, cache = State().cache] { return MakeSamples(*recipe, *cache); });
+  auto clip = engine::AudioClip::Create(std::string(name), recipe->channels, engine::PcmClip::kSampleRate,
+                                        art::FrameCount(*recipe), samples);
   clips_.emplace(std::string(name), clip);
+  MakeAheadIfAsked(samples);
   return clip;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The procedural sprites and sounds as the engine draws and plays them, made once per process
-// and shared by every scene. Drawing starts on other threads with Prefetch (call it first thing,
-// so it overlaps opening the window); sounds are synthesised in the background from StartSounds
-// or the first request for one.
-#include <future>
+// The procedural sprites and sounds as the engine draws and plays them, shared by every scene.
+// Each is made when first needed: a sprite when it is first drawn, a sound when it is first played
+// (so a headless run, which draws and plays nothing, makes nothing). Windowed runs also make
+// whatever a scene asks for ahead, on helper threads, while the scene starts. Costly results
+// are kept on disk between runs when a cache folder is set.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,30 +17,29 @@ namespace swarmfire {
 
 class GameArt {
  public:
-  /// Starts drawing the sprites in the background; later calls do nothing.
-  static void Prefetch();
-  /// Starts synthesising the sounds in the background; later calls do nothing.
-  static void StartSounds();
-  /// The art, waiting for the sprites if they are still being drawn.
-  static const GameArt& Get();
-  /// Waits for any art still being made; call before the program exits, so no work outlives it.
+  struct Settings {
+    std::filesystem::path cacheFolder;  // empty: nothing is kept between runs
+    bool makeAhead = false;             // make what scenes ask for on helper threads
+  };
+  /// Applies to art asked for from now on.
+  static void Configure(Settings settings);
+  static GameArt& Get();
+  /// Waits for art still being made ahead; call before the program exits, so no work outlives it.
   static void Finish();
 
   /// The sprite of that name at `pixelsPerUnit`; an empty sprite for an unknown name.
-  engine::Sprite sprite(std::string_view name, float pixelsPerUnit = 100) const;
+  engine::Sprite sprite(std::string_view name, float pixelsPerUnit = 100);
   /// The sprite of that name scaled so it is `width` world units across.
-  engine::Sprite spriteWide(std::string_view name, float width) const;
-  /// The sound of that name, waiting for the sounds if they are still being made; nullptr for an
-  /// unknown name. Scenes that must not wait check soundsReady first.
-  std::shared_ptr<engine::AudioClip> sound(std::string_view name) const;
-  bool soundsReady() const;
-
-  using Textures = std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>>;
+  engine::Sprite spriteWide(std::string_view name, float width);
+  /// The sound of that name, its length known at once; nullptr for an unknown name.
+  std::shared_ptr<engine::AudioClip> sound(std::string_view name);
 
  private:
-  explicit GameArt(Textures textures) : textures_(std::move(textures)) {}
-  Textures textures_;
-  mutable std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> clips_;
+  GameArt() = default;
+  std::shared_ptr<engine::Texture> texture(std::string_view name);
+
+  std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>> textures_;
+  std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> clips_;
 };
 
 }  // namespace swarmfire

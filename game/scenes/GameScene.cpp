@@ -1,6 +1,7 @@
 #include "game/scenes/GameScene.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/System.h"
@@ -36,13 +37,13 @@ using engine::World;
 namespace {
 
 // The run-end panel: score line, coins earned, cheat notice, and the ways out.
-GameObject& BuildRunEndPanel(Transform& canvas) {
+GameObject& BuildRunEndPanel(Transform& canvas, bool isExtreme) {
   bool pt = engine::System::Language() == "Portuguese";
   GameObject& panel = UiFactory::MakePanel(canvas, "PlayerControl.TelaGameOver", Color::Hex(0x04050d, 0.86f)).gameObject();
   Transform& t = panel.transform();
   UiFactory::MakeLabel(t, "Run end title", "GAME OVER", {{0.5f, 0.5f}, {0, 210}, {800, 90}}, 72, kHudPink).bold = true;
   auto& end = panel.AddComponent<GameOverScript>();
-  end.modoJogo = std::string(Chaves::Recorde.nome());
+  end.modoJogo = isExtreme ? Chaves::recExtreme.nome() : Chaves::Recorde.nome();
   end.txtPontos = &UiFactory::MakeLabel(t, "GameOverScript.txtPontos", "", {{0.5f, 0.5f}, {0, 100}, {900, 60}}, 48, kHudText);
   end.txtPontos->bold = true;
   engine::UiImage& coin = UiFactory::MakeImage(t, "Coin icon", {{0.5f, 0.5f}, {-150, 20}, {48, 48}}, Color::White());
@@ -54,12 +55,12 @@ GameObject& BuildRunEndPanel(Transform& canvas) {
       t, "GameOverScript.txtCheat", pt ? "Nome de trapaça: sem recorde nem placar" : "Cheat name: no record, no leaderboards",
       {{0.5f, 0.5f}, {0, -45}, {900, 40}}, 28, kHudLime);
   end.txtCheat = &cheat.gameObject();
-  MakeRunEndExits(t, "Game");
+  MakeRunEndExits(t, panel.world().sceneName());
   panel.SetActive(false);
   return panel;
 }
 
-void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
+void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner, bool isExtreme) {
   GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas", 10);
   GameObject& hud = UiFactory::MakeObject(canvas.transform(), "SpawnerInimigos.TelaGamePlay", {});
   hud.GetComponent<engine::RectTransform>()->Stretch();
@@ -82,6 +83,9 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
   score.txtComboName->gameObject().SetActive(false);
 
   BuildShipControls(root, ship);
+  if (isExtreme)
+    UiFactory::MakeLabel(root, "Extreme caption", "EXTREME", {{0.5f, 1}, {0, -86}, {300, 30}}, 24, kHudPink.WithAlpha(0.8f))
+        .bold = true;
   spawner.TelaGamePlay = &hud;
   ship.TelaGamePlay = &hud;
 
@@ -116,19 +120,25 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner) {
   spawner.TelaTutorial = &tutorial;
 
   BuildRunPause(canvas.transform(), root, ship);
-  ship.TelaGameOver = &BuildRunEndPanel(canvas.transform());
+  ship.TelaGameOver = &BuildRunEndPanel(canvas.transform(), isExtreme);
 }
 
 }  // namespace
 
-void BuildGameScene() {
+void BuildGameScene(bool isExtreme) {
   World& world = *World::Current();
   BuildServicesObject();
   BuildArena(world);
   BuildCamera(world);
   BuildFeedback(world);
 
-  world.CreateObject("VelocidadeInimigos").AddComponent<VelocidadeInimigos>();
+  auto& ramp = world.CreateObject("VelocidadeInimigos").AddComponent<VelocidadeInimigos>();
+  if (isExtreme) {
+    // Extreme: faster from the start, ramping twice as often to a higher top speed.
+    ramp.veloInicial = 4.5f;
+    ramp.VeloMax = 8;
+    ramp.tempoAumento = 5;
+  }
   PlayerControl& ship = BuildShip(world, false);
 
   auto& spawner = world.CreateObject("SpawnerInimigos").AddComponent<SpawnerInimigos>();
@@ -137,7 +147,7 @@ void BuildGameScene() {
   spawner.MaxX = kArenaHalfWidth - 1.5f;
   spawner.MinY = -kArenaHalfHeight + 1.5f;
   spawner.MaxY = kArenaHalfHeight - 1.5f;
-  spawner.TempoSpawn = 2.4f;
+  spawner.TempoSpawn = isExtreme ? 1.5f : 2.4f;
 
   auto& bonus = world.CreateObject("SpawnerBonus").AddComponent<SpawnerBonus>();
   for (const engine::Prefab& pickUp : PowerUpTemplates::Get().pickups) bonus.PickUps.push_back(&pickUp);
@@ -146,9 +156,9 @@ void BuildGameScene() {
   bonus.MinY = spawner.MinY;
   bonus.MaxY = spawner.MaxY;
   bonus.TempoSpawn = 9;
-  AddBossSpawner(world, spawner.gameObject(), false);
+  AddBossSpawner(world, spawner.gameObject(), isExtreme);
 
-  BuildHud(world, ship, spawner);
+  BuildHud(world, ship, spawner, isExtreme);
 }
 
 }  // namespace swarmfire

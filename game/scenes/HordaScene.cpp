@@ -50,7 +50,7 @@ constexpr size_t kShieldPickup = 7;  // the force shield among the pickups
 bool Portugues() { return engine::System::Language() == "Portuguese"; }
 
 PortalScript& BuildPortal(World& world) {
-  const GameArt& art = GameArt::Get();
+  GameArt& art = GameArt::Get();
   GameObject& portal = world.CreateObject("PortalScript");
   portal.SetTag(std::string(Tags::portal));
   auto& area = portal.AddComponent<engine::CircleCollider2D>(0.9f);
@@ -164,14 +164,7 @@ GameObject& BuildRunEndPanel(Transform& canvas) {
       {{0.5f, 0.5f}, {0, -110}, {900, 40}}, 28, kHudLime);
   cheat.gameObject().SetActive(false);
   end.txtCheat = &cheat.gameObject();
-  struct Exit {
-    const char* scene;
-    const char* text;
-    float x;
-  };
-  // The menu arrives with the scene flow; until then "menu" is the start-up scene.
-  for (Exit e : {Exit{"GameHorda", pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Startup", "MENU", 180}})
-    MakeSceneButton(t, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -200}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
+  MakeRunEndExits(t, "GameHorda");
   panel.SetActive(false);
   return panel;
 }
@@ -199,6 +192,7 @@ void BuildHud(World& world, PlayerControl& ship, HordasStats& lives, HordaSpawne
   portal.TelaGamePlay = &hud;
   ship.TelaGamePlay = &hud;
 
+  BuildRunPause(canvas.transform(), root, ship);
   BuildTutorial(canvas.transform(), world);
   GameObject& end = BuildRunEndPanel(canvas.transform());
   lives.telaGameOver = &end;
@@ -209,7 +203,7 @@ void BuildHud(World& world, PlayerControl& ship, HordasStats& lives, HordaSpawne
 
 void BuildHordaScene() {
   World& world = *World::Current();
-  const GameArt& art = GameArt::Get();
+  GameArt& art = GameArt::Get();
   BuildServicesObject();
   BuildBannerObject(false);
   BuildArena(world);

@@ -71,7 +71,7 @@ void AddMiniBoss(GameObject& group, const Member& m, const HordaTemplates& t) {
   life.somHit = GameArt::Get().sound("hit");
   life.somMorte = GameArt::Get().sound("explosion");
   // The bar above the body: a dark frame and, on it, the fill pivoted on its left edge.
-  const GameArt& art = GameArt::Get();
+  GameArt& art = GameArt::Get();
   GameObject& frame = boss.world().CreateObject("MiniBoss life frame", &boss.transform());
   frame.transform().SetLocalPosition({0, 1.05f});
   frame.AddComponent<engine::SpriteRenderer>(art.spriteWide("ui_bar_frame", 1.7f), Color::White(), 13);

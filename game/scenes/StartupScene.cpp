@@ -7,14 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "game/scenes/Drifter.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
-#include "game/scenes/StatsPanel.h"
 
 namespace swarmfire {
 
@@ -56,15 +54,8 @@ void BuildStartupScene() {
     MakeSceneButton(root, e.scene, e.text, {{0.5f, 0.5f}, {0, e.y}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
   MakeSceneButton(root, "GameHorda", pt ? "HORDA" : "HORDE", {{0.5f, 0.5f}, {400, -120}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
   MakeSceneButton(root, "GameBoss", "BOSS", {{0.5f, 0.5f}, {-400, -120}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
-  engine::Button& statsButton = UiFactory::MakeButton(root, "Stats", pt ? "ESTATÍSTICAS" : "STATS",
-                                                      {{0.5f, 0.5f}, {400, -230}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
   UiFactory::MakeLabel(root, "Version", std::string("v").append(engine::System::Version()), {{1, 0}, {-80, 24}, {160, 30}}, 20,
                        Color(1, 1, 1, 0.5f));
-  engine::GameObject& stats = BuildStatsPanel(root);  // last, so it covers the buttons
-  statsButton.onClick.AddListener([ref = engine::Ref<engine::GameObject>(stats)] {
-    if (engine::GameObject* o = ref.get()) o->SetActive(true);
-  });
-  BuildBannerObject(true);
 }
 
 }  // namespace swarmfire

@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/arcade/OrbitarEmPowerUp.h"
 #include "game/arcade/RespawnerLab.h"
+#include "game/frontend/AndroidButtonManager.h"
 #include "game/scenes/ArenaScene.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/PowerUpTemplates.h"
@@ -55,8 +56,10 @@ void BuildHud(World& world, PlayerControl& ship) {
   UiFactory::MakeLabel(root, "Training hint",
                        pt ? "Atire nos alvos ou pegue-os com a nave: eles voltam." : "Shoot the targets or fly into them: they come back.",
                        {{0.5f, 0}, {0, 30}, {900, 32}}, 24, kHudText.WithAlpha(0.75f));
-  MakeSceneButton(root, "Startup", "MENU", {{0, 1}, {470, -36}, {160, 50}}, kHudCyan.WithAlpha(0.8f));
+  MakeSceneButton(root, "Main", "MENU", {{0, 1}, {470, -36}, {160, 50}}, kHudCyan.WithAlpha(0.8f));
   BuildShipControls(root, ship);
+  // Nothing here can end or pause: the back key goes straight to the menu.
+  world.CreateObject("AndroidButtonManager").AddComponent<AndroidButtonManager>().telaParaIr = "Main";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct Tags {
   static constexpr std::string_view shield = "shield";
   static constexpr std::string_view google = "google";
   static constexpr std::string_view music = "music";
+  static constexpr std::string_view virusMenu = "virusMenu";
 };
 
 }  // namespace swarmfire

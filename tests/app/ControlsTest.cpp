@@ -14,6 +14,7 @@
 #include "app/swarmfire/Runner.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/store/SavedData.h"
 #include "engine/ui/Button.h"
 #include "game/arcade/VelocidadeInimigos.h"
 #include "game/scenes/Scenes.h"
@@ -31,25 +32,27 @@ bool Active(engine::World& world, const std::string& name) {
 TEST(Controls, KeyboardAloneGoesFromLaunchToARunPausesItAndComesBack) {
   engine::test::TempDirectory dir;
   const std::string d = dir.Path().string() + "/";
-  std::ofstream(d + "keys.script") << "at 0.3 key Down\n"      // shows the focus on PLAY
-                                      "at 0.5 key Return\n"    // the run
-                                      "at 1.0 dump " << d << "tutorial.json\n"
-                                      "at 1.2 key Return\n"    // GOT IT has the focus
-                                      "at 1.5 key Escape\n"    // the back key pauses
-                                      "at 1.7 dump " << d << "paused.json\n"
-                                      "at 2.0 key Down\n"
-                                      "at 2.2 key Return\n"    // MENU
-                                      "at 2.5 dump " << d << "back.json\n";
-  auto run = engine::test::RunGame(SWARMFIRE_BIN, dir.Path() / "data", 3,
-                                   "--seed 3 --log-level warn --script " + engine::test::Quoted(d + "keys.script"));
+  // The loading screen hands over to the menu at 1.5 s; the play button's card takes 1 s.
+  std::ofstream(d + "keys.script") << "at 2.0 key Down\n"      // shows the focus on PLAY CLASSIC
+                                      "at 2.4 key Return\n"    // the run
+                                      "at 4.0 dump " << d << "tutorial.json\n"
+                                      "at 4.2 key Return\n"    // GOT IT has the focus
+                                      "at 4.5 key Escape\n"    // the back key pauses
+                                      "at 4.7 dump " << d << "paused.json\n"
+                                      "at 5.0 key Down\n"      // RESTART
+                                      "at 5.1 key Down\n"      // MENU
+                                      "at 5.2 key Return\n"
+                                      "at 5.5 dump " << d << "back.json\n";
+  auto run = engine::test::RunGame(SWARMFIRE_BIN, dir.Path() / "data", 6,
+                                   "--seed 3 --log-level warn --pref loteria=int:1 --script " + engine::test::Quoted(d + "keys.script"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto read = [&](const char* name) { return nlohmann::json::parse(std::ifstream(d + name)); };
   auto tutorial = read("tutorial.json"), paused = read("paused.json"), back = read("back.json");
   EXPECT_EQ(tutorial["scene"], "Game");
   EXPECT_TRUE(tutorial["objects"]["SpawnerInimigos.TelaTutorial"]["active"].get<bool>());
   EXPECT_FALSE(paused["objects"]["SpawnerInimigos.TelaTutorial"]["active"].get<bool>());
-  EXPECT_TRUE(paused["objects"]["TelaPause"]["active"].get<bool>());
-  EXPECT_EQ(back["scene"], "Startup");
+  EXPECT_TRUE(paused["objects"]["AndroidButtonManager.telaPauseGame"]["active"].get<bool>());
+  EXPECT_EQ(back["scene"], "Main");
 }
 
 // A pad on SDL's virtual joystick driver, seen by the game as a real one plugged in.
@@ -89,6 +92,9 @@ class GamepadRun : public ::testing::Test {
     options.seed = 4;
     // The offscreen window never has the focus, and SDL holds pad events back from unfocused apps.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // A fresh install with the first-launch lottery drawn already: no prize panel takes the first presses.
+    engine::SavedData::OpenInMemory();
+    engine::SavedData::SetInt("loteria", 1);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) runner->Frame();
@@ -109,12 +115,13 @@ TEST_F(GamepadRun, PadAloneGoesFromLaunchToARunPausesItAndComesBack) {
   VirtualPad pad;
   ASSERT_TRUE(pad.ok()) << SDL_GetError();
   engine::World& world = runner->world();
-  Frames(5);  // the pad is picked up while running
+  Frames(100);  // the pad is picked up while running; the loading screen hands over to the menu
   ASSERT_TRUE(engine::Input::gamepadConnected());
+  ASSERT_EQ(world.sceneName(), "Main");
 
-  Press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // shows the focus
+  Press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // shows the focus on PLAY CLASSIC
   Press(pad, SDL_CONTROLLER_BUTTON_A);
-  Frames(2);
+  Frames(65);  // the loading card
   ASSERT_EQ(world.sceneName(), "Game");
   ASSERT_TRUE(Active(world, "SpawnerInimigos.TelaTutorial"));
   Press(pad, SDL_CONTROLLER_BUTTON_A);  // GOT IT
@@ -128,17 +135,18 @@ TEST_F(GamepadRun, PadAloneGoesFromLaunchToARunPausesItAndComesBack) {
   EXPECT_GT(world.FindByName("PlayerControl")->transform().position().x, before.x + 0.5f);
 
   Press(pad, SDL_CONTROLLER_BUTTON_START);
-  EXPECT_TRUE(Active(world, "TelaPause"));
+  EXPECT_TRUE(Active(world, "AndroidButtonManager.telaPauseGame"));
   EXPECT_EQ(engine::Time::timeScale(), 0);
   Press(pad, SDL_CONTROLLER_BUTTON_START);  // Start resumes too
-  EXPECT_FALSE(Active(world, "TelaPause"));
+  EXPECT_FALSE(Active(world, "AndroidButtonManager.telaPauseGame"));
   EXPECT_EQ(engine::Time::timeScale(), 1);
 
   Press(pad, SDL_CONTROLLER_BUTTON_B);  // the back key pauses
   Press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  Press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   Press(pad, SDL_CONTROLLER_BUTTON_A);  // MENU
   Frames(2);
-  EXPECT_EQ(world.sceneName(), "Startup");
+  EXPECT_EQ(world.sceneName(), "Main");
   EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
@@ -181,11 +189,11 @@ TEST(FocusLoss, OpensThePauseInARunAndOnlyStopsTimeElsewhere) {
   for (int i = 0; i < 10; ++i) run.Frame();
   engine::Input::SetFocused(false);
   run.Frame();
-  EXPECT_TRUE(Active(run.world(), "TelaPause"));
+  EXPECT_TRUE(Active(run.world(), "AndroidButtonManager.telaPauseGame"));
   EXPECT_EQ(engine::Time::timeScale(), 0);
   engine::Input::SetFocused(true);
   for (int i = 0; i < 10; ++i) run.Frame();
-  EXPECT_TRUE(Active(run.world(), "TelaPause"));  // the player resumes by choice
+  EXPECT_TRUE(Active(run.world(), "AndroidButtonManager.telaPauseGame"));  // the player resumes by choice
   EXPECT_EQ(engine::Time::timeScale(), 0);
 
   // A run that is over does not pause.
@@ -193,18 +201,18 @@ TEST(FocusLoss, OpensThePauseInARunAndOnlyStopsTimeElsewhere) {
   VelocidadeInimigos::GameOver = true;
   engine::Input::SetFocused(false);
   run.Frame();
-  EXPECT_FALSE(Active(run.world(), "TelaPause"));
+  EXPECT_FALSE(Active(run.world(), "AndroidButtonManager.telaPauseGame"));
   engine::Input::SetFocused(true);
   VelocidadeInimigos::GameOver = false;
 
   // On a menu nothing opens and nothing is paused: the window's clock stops while unfocused.
-  options.scene.clear();
+  options.scene = "Main";
   Runner menu(options, {});
   engine::Input::SetFocused(false);
   for (int i = 0; i < 3; ++i) menu.Frame();
   engine::Input::SetFocused(true);
-  EXPECT_EQ(menu.world().sceneName(), "Startup");
-  EXPECT_EQ(menu.world().FindByName("TelaPause", true), nullptr);
+  EXPECT_EQ(menu.world().sceneName(), "Main");
+  EXPECT_EQ(menu.world().FindByName("AndroidButtonManager.telaPauseGame", true), nullptr);
   EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
@@ -217,14 +225,15 @@ TEST(Record, AWindowedSessionReplayedHeadlessGivesTheSameDump) {
   engine::test::TempDirectory dir;
   const std::string d = dir.Path().string() + "/";
   // The player's session, played through the window (SDL's dummy driver here) from a script.
-  std::ofstream(d + "play.script") << "at 0.3 key Down\nat 0.5 key Return\n"
-                                      "at 1.2 pointer down 1 640 380\nat 1.25 pointer up 1 640 380\n"  // GOT IT
-                                      "at 1.5 hold Right\nat 2.5 release Right\nat 2.6 pad 0.5 0.8\nat 3.2 pad 0 0\n"
-                                      "at 3.3 key Space\nat 3.5 pointer move 0 100 100\n"
-                                      "at 3.6 focus off\nat 3.8 focus on\nat 4.0 key Return\nat 4.5 quit\n";
+  std::ofstream(d + "play.script") << "at 2.0 key Down\nat 2.4 key Return\n"
+                                      "at 4.2 pointer down 1 640 380\nat 4.25 pointer up 1 640 380\n"  // GOT IT
+                                      "at 4.5 hold Right\nat 5.5 release Right\nat 5.6 pad 0.5 0.8\nat 6.2 pad 0 0\n"
+                                      "at 6.3 key Space\nat 6.5 pointer move 0 100 100\n"
+                                      "at 6.6 focus off\nat 6.8 focus on\nat 7.0 key Return\nat 7.5 quit\n";
   // Windowed, so not through RunGame; still bounded by --seconds and kept to its own --data-dir.
   using engine::test::Quoted;
-  ASSERT_EQ(std::system((Quoted(SWARMFIRE_BIN) + " --seconds 20 --log-level warn --seed 7 --pref Moedas=int:40" +
+  // loteria: the first-launch lottery was drawn before, so no prize panel takes the first keys.
+  ASSERT_EQ(std::system((Quoted(SWARMFIRE_BIN) + " --seconds 20 --log-level warn --seed 7 --pref Moedas=int:40 --pref loteria=int:1" +
                          " --pref 'name=string:Zé Ninguém' --data-dir " + Quoted(d + "first") + " --script " +
                          Quoted(d + "play.script") + " --record " + Quoted(d + "session.script") + " --dump " +
                          Quoted(d + "window.json") + " > " + Quoted(d + "window.log") + " 2>&1")
@@ -249,7 +258,7 @@ TEST(Record, AWindowedSessionReplayedHeadlessGivesTheSameDump) {
   window.erase("log");
   headless.erase("log");
   EXPECT_EQ(window["scene"], "Game");
-  EXPECT_EQ(window["frames"], 271);  // the start-up frame and 4.5 s of frames
+  EXPECT_EQ(window["frames"], 451);  // the start-up frame and 7.5 s of frames
   EXPECT_EQ(window["prefs"]["name"]["value"], "Zé Ninguém");
   EXPECT_EQ(window, headless) << nlohmann::json::diff(window, headless).dump(1);
 }

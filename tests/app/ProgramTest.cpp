@@ -103,7 +103,7 @@ TEST(ProgramTest, BadInputIsRefusedBeforeTheRunAndTouchesNoSavedData) {
                 "line 2: unknown action 'fly'"},
            {"endless script", "--script /dev/zero", "script /dev/zero: not a regular file"},
            {"folder as script", "--script " + Quoted(folder.Path().string()), "not a regular file"},
-           {"unknown scene", "--scene Nowhere", "no scene named 'Nowhere'; the scenes are: Startup, Game"},
+           {"unknown scene", "--scene Nowhere", "no scene named 'Nowhere'; the scenes are: Loading, Main, Game, GameExtreme, Training"},
            {"float nan", "--pref f=float:nan", "\"nan\" is not a finite number"},
            {"float inf", "--pref f=float:inf", "\"inf\" is not a finite number"},
        }) {
@@ -137,7 +137,7 @@ TEST(ProgramTest, DumpAtExitDescribesTheRun) {
   const GameRun run = Launch(folder.Path() / "data", "--seed 5 --dump " + Quoted(dump.string()), 600);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto json = ReadJson(dump);
-  EXPECT_EQ(json["scene"], "Startup");
+  EXPECT_EQ(json["scene"], "Main");  // through the loading screen
   EXPECT_NEAR(json["time"].get<double>(), 600, 0.02);
   for (const char* key : {"frames", "statics", "prefs", "tags", "objects", "reports", "log"})
     EXPECT_TRUE(json.contains(key)) << key;

@@ -5,6 +5,7 @@
 
 #include "app/swarmfire/Runner.h"
 #include "engine/core/RunState.h"
+#include "engine/store/SavedData.h"
 #include "game/scenes/Scenes.h"
 
 namespace swarmfire {
@@ -13,6 +14,7 @@ namespace {
 // Hash of everything a seeded run decides: names, activity and placement of every object.
 size_t HashRun(uint32_t seed, int frames) {
   RegisterScenes();
+  engine::SavedData::OpenInMemory();  // a fresh install each time: the menu's first-launch draw reads it
   Options options;
   options.headless = true;
   options.seed = seed;

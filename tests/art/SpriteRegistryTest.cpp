@@ -10,6 +10,7 @@
 #include "game/art/PickupArt.h"
 #include "game/art/ProjectileArt.h"
 #include "game/art/ShipArt.h"
+#include "game/art/SpriteRecipes.h"
 #include "game/art/SpriteRegistry.h"
 
 namespace {
@@ -164,6 +165,16 @@ TEST(SpriteRegistry, TilesJoinWithoutASeam) {
   EXPECT_LT(seam(Sprites().Get("wall_v"), false), 24);
   EXPECT_LT(seam(Sprites().Get("arena_floor"), true), 24);
   EXPECT_LT(seam(Sprites().Get("arena_floor"), false), 24);
+}
+
+TEST(SpriteRegistry, EverySpriteHasItsDeclaredSize) {
+  // Scenes size sprites before they are drawn, from the recipe.
+  for (const art::SpriteRecipe& recipe : art::SpriteRecipes()) {
+    EXPECT_EQ(Sprites().Get(recipe.name).Width(), recipe.width) << recipe.name;
+    EXPECT_EQ(Sprites().Get(recipe.name).Height(), recipe.height) << recipe.name;
+    EXPECT_EQ(art::FindSpriteRecipe(recipe.name), &recipe);
+  }
+  EXPECT_EQ(art::FindSpriteRecipe("no_such_sprite"), nullptr);
 }
 
 TEST(SpriteRegistry, DrawingIsDeterministicWhateverTheThreadCount) {

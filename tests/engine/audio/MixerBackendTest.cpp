@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
 
 namespace engine {
 namespace {
@@ -27,6 +29,25 @@ TEST(MixerAudioBackend, MissingDeviceFallsBackToTheDummyDriver) {
   mixer.SetVolume(first, 0);
   mixer.Stop(second);
   EXPECT_EQ(mixer.Play(AudioClip("empty", 1, 100, {}), 1, false), kNoVoice);
+}
+
+TEST(MixerAudioBackend, DeferredClipsAreMadeWhenPlayedAndOnlyThen) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  int made = 0;
+  auto clip = AudioClip::Create("later", 2, 1000, 500, std::make_shared<AudioClip::DeferredSamples>([&made] {
+                                  ++made;
+                                  return std::vector<int16_t>(1000, 7);
+                                }));
+  EXPECT_FLOAT_EQ(clip->length(), 0.5f);  // known before any sample exists
+  SilentAudioBackend silent;
+  silent.Play(*clip, 1, false);
+  EXPECT_EQ(made, 0);
+  EXPECT_FALSE(clip->ready());
+  MixerAudioBackend mixer(4);
+  EXPECT_NE(mixer.Play(*clip, 1, false), kNoVoice);
+  EXPECT_NE(mixer.Play(*clip, 1, false), kNoVoice);
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(clip->ready());
 }
 
 }  // namespace

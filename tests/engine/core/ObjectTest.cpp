@@ -7,6 +7,13 @@ namespace {
 
 struct Marker : Component {};
 struct Other : Component {};
+struct Shape : Component {};
+struct Circle : Shape {};
+struct Box final : Shape {};
+struct Listener {
+  virtual ~Listener() = default;
+};
+struct HeardCircle : Circle, Listener {};
 
 TEST(ObjectTest, HandlesReadEmptyOnlyAfterTheFrameEnds) {
   World world;
@@ -82,6 +89,56 @@ TEST(ObjectTest, FindsSkipInactiveAndDestroyedObjects) {
   EXPECT_EQ(world.FindObjectOfType<Other>(), nullptr);
   EXPECT_EQ(world.FindByName("b"), nullptr);
   EXPECT_EQ(world.FindByName("b", true), &b);
+}
+
+TEST(ObjectTest, LookupListsFollowTagActivationAndDestructionInCreationOrder) {
+  World world;
+  GameObject& parent = world.CreateObject("parent");
+  GameObject& a = world.CreateObject("a", &parent.transform());
+  GameObject& b = world.CreateObject("b");
+  GameObject& c = world.CreateObject("c");
+  for (GameObject* o : {&a, &b, &c}) o->SetTag("Inimigo");
+  Box& boxA = a.AddComponent<Box>();
+  Circle& circleB = b.AddComponent<Circle>();
+  HeardCircle& heardC = c.AddComponent<HeardCircle>();
+  Box& boxC = c.AddComponent<Box>();
+  const auto names = [&] {
+    std::string out;
+    for (GameObject* o : world.ObjectsWithTag("Inimigo")) out += o->name();
+    return out;
+  };
+  EXPECT_EQ(names(), "abc");
+  EXPECT_EQ(world.FindObjectsOfType<Shape>(), (std::vector<Shape*>{&boxA, &circleB, &heardC, &boxC}));
+  EXPECT_EQ(world.FindObjectsOfType<Circle>(), (std::vector<Circle*>{&circleB, &heardC}));
+  EXPECT_EQ(c.GetComponent<Listener>(), static_cast<Listener*>(&heardC));
+  EXPECT_EQ(world.FindObjectsOfType<Listener>(), (std::vector<Listener*>{&heardC}));
+  EXPECT_EQ(b.GetComponent<Listener>(), nullptr);
+
+  parent.SetActive(false);  // a leaves with its parent and comes back in its place
+  EXPECT_EQ(names(), "bc");
+  EXPECT_EQ(world.FindObjectOfType<Shape>(), &circleB);
+  parent.SetActive(true);
+  EXPECT_EQ(names(), "abc");
+  EXPECT_EQ(world.FindObjectOfType<Shape>(), &boxA);
+
+  b.SetTag("Player");
+  EXPECT_EQ(names(), "ac");
+  EXPECT_EQ(world.FindWithTag("Player"), &b);
+  world.Destroy(c);
+  EXPECT_EQ(names(), "a");
+  EXPECT_EQ(world.FindObjectsOfType<Box>(), (std::vector<Box*>{&boxA}));
+  world.Frame(0);
+  EXPECT_EQ(world.FindObjectsOfType<Circle>(), (std::vector<Circle*>{&circleB}));
+  // A component added to a listed object is listed at once; retagging an inactive one lists it
+  // under its new tag when it wakes.
+  Marker& marker = a.AddComponent<Marker>();
+  EXPECT_EQ(world.FindObjectOfType<Marker>(), &marker);
+  parent.SetActive(false);
+  a.SetTag("Player");
+  EXPECT_EQ(world.FindAllWithTag("Player").size(), 1u);
+  parent.SetActive(true);
+  EXPECT_EQ(world.FindAllWithTag("Player"), (std::vector<GameObject*>{&a, &b}));
+  EXPECT_TRUE(world.ObjectsWithTag("Inimigo").empty());
 }
 
 TEST(ObjectTest, ChildActiveInHierarchyFollowsParent) {

@@ -69,6 +69,25 @@ TEST(SpanBlitter, ScaledCopiesAverageTheSource) {
   EXPECT_EQ(c.at(7, 1), kGrey);
 }
 
+TEST(SpanBlitter, StretchedTexelDrawsLikeAStretchedCopyOfItsColour) {
+  struct Case {
+    BlendMode blend;
+    Color tint;
+  };
+  for (uint8_t alpha : {255, 128, 0})
+    for (Case k : {Case{BlendMode::Alpha, Color::White()}, Case{BlendMode::Alpha, Color(1, 1, 1, 0.5f)},
+                   Case{BlendMode::Alpha, Color(0.2f, 1, 0.6f, 0.7f)}, Case{BlendMode::Add, Color::White()},
+                   Case{BlendMode::Add, Color(1, 0.5f, 1, 0.5f)}}) {
+      auto texel = Texture::Create(1, 1, {200, 90, 30, alpha});
+      auto same = Texture::Create(2, 2, {200, 90, 30, alpha, 200, 90, 30, alpha, 200, 90, 30, alpha, 200, 90, 30, alpha});
+      Canvas fill, copy;
+      SpanBlitter b;
+      b.BlitScaled(*texel, 0, 0, 1, 1, -1, 1, 7, 4, k.blend, k.tint, fill.target());
+      b.BlitScaled(*same, 0, 0, 2, 2, -1, 1, 7, 4, k.blend, k.tint, copy.target());
+      EXPECT_EQ(fill.px, copy.px) << int(alpha) << " " << int(k.blend);
+    }
+}
+
 TEST(SpanBlitter, TurnedQuadsComeFromATurnedCopy) {
   Canvas c;
   SpanBlitter b;

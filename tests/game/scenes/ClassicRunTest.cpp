@@ -39,6 +39,9 @@ TEST(ClassicRun, TutorialOnceThenDeathPanelAndStoredProgressSurviveARestart) {
   const std::string points = first["objects"]["GameOverScript.txtPontos"]["text"];
   EXPECT_EQ(points.rfind("Points: ", 0), 0u) << points;
   EXPECT_EQ(first["prefs"]["tutorial"]["value"], 1);
+  // Headless, nothing is drawn or heard, so no picture or sound was ever made (made art is kept
+  // in the cache folder beside the saved data).
+  EXPECT_FALSE(std::filesystem::exists(data / "cache")) << "art made in a headless run";
   bool reportedRunEnd = false;
   for (auto& r : first["reports"]) reportedRunEnd |= r["id"].get<std::string>().find("first_one") != std::string::npos;
   EXPECT_TRUE(reportedRunEnd);

@@ -1,0 +1,74 @@
+#include "bench/game/BareBox2DCopy.h"
+
+#include <chrono>
+#include <unordered_set>
+#include <vector>
+
+namespace bench {
+
+namespace {
+// The engine's step settings (engine/physics/PhysicsWorld.cpp).
+constexpr float kStep = 0.02f;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+}  // namespace
+
+void BareBox2DCopy::CopyFrom(const b2World& source) {
+  world_ = std::make_unique<b2World>(source.GetGravity());
+  twins_.clear();
+  // Box2D lists the newest body first; copying from the oldest keeps the same order.
+  std::vector<const b2Body*> bodies;
+  for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
+  for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) {
+    const b2Body& from = **it;
+    b2BodyDef def;
+    def.type = from.GetType();
+    def.position = from.GetPosition();
+    def.angle = from.GetAngle();
+    def.linearVelocity = from.GetLinearVelocity();
+    def.angularVelocity = from.GetAngularVelocity();
+    def.linearDamping = from.GetLinearDamping();
+    def.angularDamping = from.GetAngularDamping();
+    def.allowSleep = from.IsSleepingAllowed();
+    def.awake = from.IsAwake();
+    def.fixedRotation = from.IsFixedRotation();
+    def.bullet = from.IsBullet();
+    def.enabled = from.IsEnabled();
+    def.gravityScale = from.GetGravityScale();
+    b2Body* to = world_->CreateBody(&def);
+    twins_.emplace_back(&from, to);
+    for (const b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) {
+      b2FixtureDef fd;
+      fd.shape = f->GetShape();
+      fd.density = f->GetDensity();
+      fd.friction = f->GetFriction();
+      fd.restitution = f->GetRestitution();
+      fd.restitutionThreshold = f->GetRestitutionThreshold();
+      fd.isSensor = f->IsSensor();
+      fd.filter = f->GetFilterData();
+      to->CreateFixture(&fd);
+    }
+    // Fixture densities give the mass; an explicit mass (the engine sets some) wins.
+    b2MassData mass;
+    from.GetMassData(&mass);
+    to->SetMassData(&mass);
+  }
+}
+
+void BareBox2DCopy::FollowVelocities(const b2World& source) {
+  std::unordered_set<const b2Body*> alive;
+  for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) alive.insert(b);
+  for (auto [from, to] : twins_) {
+    if (!alive.count(from) || to->GetType() == b2_staticBody) continue;
+    to->SetLinearVelocity(from->GetLinearVelocity());
+    to->SetAngularVelocity(from->GetAngularVelocity());
+  }
+}
+
+double BareBox2DCopy::Step() {
+  const auto start = std::chrono::steady_clock::now();
+  world_->Step(kStep, kVelocityIterations, kPositionIterations);
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace bench
