@@ -151,6 +151,32 @@ Image DrawCoin(int size) {
   return image;
 }
 
+Image DrawSoundIcon(int size, bool on) {
+  Image image(size, size);
+  const Frame f(image);
+  const shapes::Points speaker{f.At(-0.7f, -0.25f), f.At(-0.35f, -0.25f), f.At(0.05f, -0.6f),
+                               f.At(0.05f, 0.6f),   f.At(-0.35f, 0.25f),  f.At(-0.7f, 0.25f)};
+  image.FillPolygon(speaker, kWhite);
+  if (on) {
+    for (float r : {0.35f, 0.6f}) image.StrokeArc(f.At(0.05f, 0), f.Len(r), -kPi / 4, kPi / 4, f.Len(0.08f), kWhite);
+  } else {
+    image.DrawLine(f.At(0.3f, -0.3f), f.At(0.8f, 0.3f), f.Len(0.1f), kRed);
+    image.DrawLine(f.At(0.3f, 0.3f), f.At(0.8f, -0.3f), f.Len(0.1f), kRed);
+  }
+  return image;
+}
+
+Image DrawMusicIcon(int size) {
+  Image image(size, size);
+  const Frame f(image);
+  image.FillCircle(f.At(-0.35f, 0.45f), f.Len(0.2f), kWhite);
+  image.FillCircle(f.At(0.45f, 0.3f), f.Len(0.2f), kWhite);
+  image.DrawLine(f.At(-0.17f, 0.45f), f.At(-0.17f, -0.6f), f.Len(0.08f), kWhite);
+  image.DrawLine(f.At(0.63f, 0.3f), f.At(0.63f, -0.75f), f.Len(0.08f), kWhite);
+  image.DrawLine(f.At(-0.17f, -0.6f), f.At(0.63f, -0.75f), f.Len(0.16f), kWhite);
+  return image;
+}
+
 Image DrawAdBanner(int width, int height) {
   Image image(width, height);
   const float w = static_cast<float>(width), h = static_cast<float>(height);

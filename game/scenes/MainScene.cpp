@@ -23,6 +23,7 @@
 #include "game/frontend/ScriptNotificacao.h"
 #include "game/frontend/ShowPlayStuff.h"
 #include "game/frontend/TutoConfig.h"
+#include "game/scenes/AudioSettings.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/SceneButton.h"
@@ -242,6 +243,7 @@ GameObject& BuildSettings(Transform& canvas, IrTelaConfig& config) {
       .bold = true;
   MakeMenuButton(t, "IrTelaConfig.VoltarParaMenu", Texto("VOLTAR", "BACK"), {{0, 1}, {130, -70}, {200, 70}}, kMenuButton,
                  Call(config, &IrTelaConfig::VoltarParaMenu));
+  BuildAudioSettings(t);
   // The control-layout help, once per install.
   GameObject& help = UiFactory::MakeImage(t, "TutoConfig.telaTuto", {{0.5f, 0.5f}, {0, -20}, {760, 260}}, Color::Hex(0x0b1024, 0.95f))
                          .gameObject();

@@ -4,7 +4,8 @@ namespace swarmfire {
 
 /// The game-services facade's object (tag "google"). Scenes a launch can start in carry it; the
 /// facade keeps the first one across scene changes and removes later copies.
-/// It also hands the ad layer the game's placeholder advertisements.
+/// It also builds the music player (the first one is kept across scene changes) and hands the ad
+/// layer the game's placeholder advertisements.
 void BuildServicesObject();
 
 class GoogleAd;
