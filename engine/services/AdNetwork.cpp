@@ -1,6 +1,5 @@
 #include "engine/services/AdNetwork.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
