@@ -54,6 +54,18 @@ bool ParseWindowSize(const std::string& text, int* width, int* height) {
   return true;
 }
 
+bool ParseServer(const std::string& text, std::string* host, std::uint16_t* port) {
+  const auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  const std::string digits = text.substr(colon + 1);
+  if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  const long value = std::stol(digits);
+  if (value < 1 || value > 65535) return false;
+  if (host) *host = text.substr(0, colon);
+  if (port) *port = static_cast<std::uint16_t>(value);
+  return true;
+}
+
 ParsedOptions ParseOptions(int argc, char** argv) {
   ParsedOptions parsed;
   Options& o = parsed.options;
@@ -74,7 +86,16 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame at exit");
   app.add_option("--pref", o.prefs, "Write saved data before the scene starts: KEY=int:5, KEY=float:1.5, KEY=string:TEXT");
   app.add_flag("--bot", o.bot, "Let the autopilot fly and shoot");
-  app.add_option("--server", o.server, "Multiplayer relay HOST:PORT (default: one on this machine)");
+  app.add_option("--server", o.server, "Multiplayer relay HOST:PORT (default: one on this machine)")
+      ->check(CLI::Validator(
+          [](std::string& text) { return ParseServer(text, nullptr, nullptr) ? "" : "expected HOST:PORT, such as 10.0.0.5:7350"; },
+          "HOST:PORT"));
+  app.add_option("--probe", o.probe, "Address the online menu's reachability probe asks (default: the relay's /health)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0 ? "" : "expected an http:// or https:// address";
+          },
+          "URL"));
   app.add_flag("--offline-services", o.offlineServices, "Make the game-services platform unavailable");
   app.add_flag("--ads-fail", o.adsFail, "Let every advertisement fail to load (also under --offline-services)");
   app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")

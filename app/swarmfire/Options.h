@@ -1,5 +1,6 @@
 #pragma once
 // The game program's command line: the project's test and automation interface.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ struct Options {
   std::string screenshot;
   std::vector<std::string> prefs;    // KEY=type:value, written before the scene starts
   bool bot = false;
-  std::string server;
+  std::string server;                // HOST:PORT; empty: a relay on this machine
+  std::string probe;                 // reachability probe address; empty: the relay's /health
   bool offlineServices = false;
   bool adsFail = false;              // every advertisement fails to load
   std::string logLevel = "info";
@@ -39,6 +41,8 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(int argc, char** argv);
 /// Reads "WxH" (each 1..16384); false for anything else. Either output may be null.
 bool ParseWindowSize(const std::string& text, int* width, int* height);
+/// Splits "HOST:PORT" (port 1..65535); false for anything else. Either output may be null.
+bool ParseServer(const std::string& text, std::string* host, std::uint16_t* port);
 /// "" when --scene is empty or names a registered scene, else an error that lists the scenes.
 std::string CheckScene(const Options& options);
 

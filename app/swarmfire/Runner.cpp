@@ -1,6 +1,7 @@
 #include "app/swarmfire/Runner.h"
 
 #include <random>
+#include <thread>
 #include <utility>
 
 #include <spdlog/spdlog.h>
@@ -13,6 +14,7 @@
 #include "game/arcade/PilotoAutomatico.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/frontend/RateUsScreen.h"
+#include "game/online/ServicoRede.h"
 #include "game/art/IconArt.h"
 #include "game/scenes/GameArt.h"
 
@@ -43,6 +45,7 @@ Runner::Runner(Options options, std::vector<ScriptStep> script)
   // make only what they draw (a screenshot) or play (nothing: the sound is silent).
   GameArt::Configure({options_.cacheDir, !options_.headless});
   OpenDisplay();
+  network_ = std::make_unique<NetworkSetup>(options_);
   if (options_.bot)
     world_->OnSceneLoaded([](const std::string&, int) {
       if (auto* ship = engine::FindObjectOfType<PlayerControl>()) ship->gameObject().AddComponent<PilotoAutomatico>();
@@ -141,9 +144,20 @@ void Runner::Frame() {
   double seconds = options_.headless                   ? kFixedFrame
                    : std::exchange(firstFrame_, false) ? 0.0
                                                        : display_->NextFrameSeconds();
+  network_->Service();
   world_->Frame(fixedFrames() ? kFixedFrame : seconds);
+  if (options_.headless) PaceOnline();
   // Headless runs draw only the frame a screenshot takes; an unfocused window draws nothing.
   if (!options_.headless && display_->focused()) display_->Render(*world_);
+}
+
+void Runner::PaceOnline() {
+  if (!ServicoRede::EmUso()) return;
+  const auto now = std::chrono::steady_clock::now();
+  const double game = world_->clock().unscaledTime;
+  if (!pace_) pace_ = Pace{now, game};
+  std::this_thread::sleep_until(pace_->wall + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(game - pace_->game)));
 }
 
 int Runner::Run() {

@@ -1,7 +1,10 @@
 #pragma once
 // Drives the game: the world, the frame loop and the scripted input of automation runs.
+#include <chrono>
 #include <memory>
+#include <optional>
 
+#include "app/swarmfire/NetworkSetup.h"
 #include "app/swarmfire/Options.h"
 #include "app/swarmfire/Recorder.h"
 #include "app/swarmfire/Script.h"
@@ -32,6 +35,8 @@ class Runner {
   /// The device kind and store addresses of the command line.
   void ApplyPlatform();
   void ApplyDueSteps();
+  /// Headless frames keep to real time once the game is online: the other peers do.
+  void PaceOnline();
   void Apply(const ScriptAction& action);
   /// Frames run at the fixed frame time (headless, also when taking a headless screenshot, and
   /// while recording).
@@ -47,6 +52,12 @@ class Runner {
   std::unique_ptr<engine::Display> display_;
   std::unique_ptr<engine::Audio> audio_;
   std::unique_ptr<Recorder> recorder_;
+  std::unique_ptr<NetworkSetup> network_;
+  struct Pace {
+    std::chrono::steady_clock::time_point wall;
+    double game;
+  };
+  std::optional<Pace> pace_;  // when the game went online, in both clocks
 };
 
 }  // namespace swarmfire

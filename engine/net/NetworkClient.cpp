@@ -110,6 +110,8 @@ void NetworkClient::Redial() {
 }
 
 void NetworkClient::Disconnect() {
+  // What was sent just before (a last property write) leaves ahead of the goodbye.
+  if (host_) enet_host_flush(host_);
   if (server_) enet_peer_disconnect_now(server_, 0);
   if (host_) enet_host_destroy(host_);
   host_ = nullptr;
@@ -479,7 +481,10 @@ void NetworkClient::On(const event::Joined& m) {
   room.scene = m.scene;
   room.properties.Reset(m.roomProperties);
   for (const PlayerInfo& info : m.players) {
-    NetPlayer player{info.actor, info.nickname, {}, info.actor == m.localActor};
+    // A nickname sent after the join request reaches the relay after it, and the relay tells
+    // only the others: our own record takes the latest one we sent.
+    const bool local = info.actor == m.localActor;
+    NetPlayer player{info.actor, local ? nickname_ : info.nickname, {}, local};
     player.properties.Reset(info.properties);
     room.players.push_back(std::move(player));
   }

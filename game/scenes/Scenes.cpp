@@ -10,6 +10,9 @@
 #include "game/scenes/HordaScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/OnlineMatchScene.h"
+#include "game/scenes/OnlineMenuScene.h"
+#include "game/scenes/OnlineTemplates.h"
 #include "game/scenes/StartupScene.h"
 #include "game/scenes/TrainingScene.h"
 
@@ -31,6 +34,10 @@ void RegisterScenes() {
   engine::SceneRegistry::Register("GameBoss", 5, BuildBossScene);
   engine::SceneRegistry::Register("GameHorda", 6, BuildHordaScene);
   RegisterGalleryScene();
+  engine::SceneRegistry::Register("OnlineHorda", 7, BuildOnlineHordaScene);
+  engine::SceneRegistry::Register("OnlineArena", 8, BuildOnlineArenaScene);
+  engine::SceneRegistry::Register("OnlineMenu", 9, BuildOnlineMenuScene);
+  RegisterOnlineTemplates();
   // The first menu, kept for the developer buttons on it.
   engine::SceneRegistry::Register("Startup", 101, BuildStartupScene);
 }

@@ -10,7 +10,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "game/scenes/Drifter.h"
+#include "game/online/CarregarTelaOnline.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/OnlineWidgets.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
 
@@ -54,6 +56,8 @@ void BuildStartupScene() {
     MakeSceneButton(root, e.scene, e.text, {{0.5f, 0.5f}, {0, e.y}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
   MakeSceneButton(root, "GameHorda", pt ? "HORDA" : "HORDE", {{0.5f, 0.5f}, {400, -120}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
   MakeSceneButton(root, "GameBoss", "BOSS", {{0.5f, 0.5f}, {-400, -120}, {360, 90}}, Color::Hex(0x2ef2ff, 0.8f));
+  MakeCallButton(root, "CarregarTelaOnline.CliqueJogarOnline", "ONLINE", {{0, 0}, {24, 24}, {240, 80}},
+                 canvas.AddComponent<CarregarTelaOnline>(), &CarregarTelaOnline::CliqueJogarOnline);
   UiFactory::MakeLabel(root, "Version", std::string("v").append(engine::System::Version()), {{1, 0}, {-80, 24}, {160, 30}}, 20,
                        Color(1, 1, 1, 0.5f));
 }

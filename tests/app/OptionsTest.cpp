@@ -47,6 +47,27 @@ TEST(OptionsTest, RefusesValuesThatWouldRunForeverOrUseTheRealFolder) {
   }
 }
 
+TEST(OptionsTest, TheRelayIsHostAndPortAndTheProbeAWebAddress) {
+  for (const char* bad : {"relay", "relay:", ":7350", "relay:0", "relay:65536", "relay:73x0", "relay:-1"}) {
+    const Parsed p = Parse({"--server", bad});
+    EXPECT_EQ(p.parsed.exitCode, 2) << bad;
+    EXPECT_NE(p.err.find("HOST:PORT"), std::string::npos) << p.err;
+  }
+  for (const char* bad : {"127.0.0.1:9350/health", "file:///etc/passwd", "ftp://relay/health"}) {
+    const Parsed p = Parse({"--probe", bad});
+    EXPECT_EQ(p.parsed.exitCode, 2) << bad;
+    EXPECT_NE(p.err.find("http://"), std::string::npos) << p.err;
+  }
+  std::string host;
+  std::uint16_t port = 0;
+  ASSERT_TRUE(ParseServer("10.0.0.5:7350", &host, &port));
+  EXPECT_EQ(host, "10.0.0.5");
+  EXPECT_EQ(port, 7350);
+  const Parsed p = Parse({"--server", "relay.lan:65535", "--probe", "https://relay.lan/health"});
+  EXPECT_EQ(p.parsed.exitCode, -1) << p.err;
+  EXPECT_EQ(p.parsed.options.probe, "https://relay.lan/health");
+}
+
 TEST(OptionsTest, VersionComesFromTheBuild) {
   const Parsed p = Parse({"--version"});
   EXPECT_EQ(p.parsed.exitCode, 0);

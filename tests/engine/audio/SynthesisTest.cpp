@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,15 @@ std::string WaveName(Wave wave) {
   }
   return "Unknown";
 }
+
+}  // namespace
+
+namespace engine {
+// Test names and messages name the wave instead of showing its bytes.
+void PrintTo(Oscillator::Wave wave, std::ostream* os) { *os << WaveName(wave); }
+}  // namespace engine
+
+namespace {
 
 class Waves : public ::testing::TestWithParam<Wave> {};
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ struct CircleCase {
   float radius;
   double tolerance;  // relative
 };
+void PrintTo(const CircleCase& c, std::ostream* os) { *os << "radius " << c.radius; }
 
 class CircleArea : public ::testing::TestWithParam<CircleCase> {};
 
