@@ -38,13 +38,20 @@ void Mark(Transform& parent, const std::string& name, UiPlace place, float size)
   mark.bold = true;
 }
 
+// The game's picture, or a plain plate when the game has handed none over yet.
+void Picture(Transform& parent, const std::string& name, UiPlace place, const Sprite& sprite) {
+  UiImage& image = UiFactory::MakeImage(parent, name, place, sprite.texture ? Color::White() : Color::Hex(0x2a1840));
+  image.sprite = sprite;
+  image.raycastTarget = false;
+}
+
 void AddFullScreen(World& world, AdFormat format, std::function<void()> onReward) {
   world.BeginConstruction();
   GameObject& root = UiFactory::MakeCanvas(world, AdCountdown::kName, kSortingOrder + 1);
+  world.KeepAcrossLoads(root);  // the SDK's overlay, not the scene's: it outlives the scene it was shown from
   Transform& t = root.transform();
   UiFactory::MakePanel(t, "Advert.Backdrop", Color::Hex(0x04050d, 0.97f));
-  UiFactory::MakeImage(t, "Advert.Picture", {{0.5f, 0.5f}, {0, 10}, {900, 520}}, Color::White()).sprite =
-      CurrentCreatives().fullScreen;
+  Picture(t, "Advert.Picture", {{0.5f, 0.5f}, {0, 10}, {900, 520}}, CurrentCreatives().fullScreen);
   Mark(t, "Advert.Mark", {{0.5f, 1}, {0, -24}, {700, 50}}, 40);
   Label& status = UiFactory::MakeLabel(t, AdCountdown::kStatus, "", {{0.5f, 0}, {0, 40}, {800, 40}}, 30);
   Button& close = UiFactory::MakeButton(t, AdCountdown::kCloseButton, "X", {{1, 1}, {-20, -20}, {70, 70}},
@@ -104,8 +111,7 @@ bool AdNetwork::ShowBanner(World& world, const std::string& unitId) {
   const float width = root.GetComponent<Canvas>()->referenceResolution.x;
   UiImage& strip = UiFactory::MakeImage(t, "AdBanner.Strip", {{0.5f, 0}, {0, 0}, {width, 64}}, kStrip);
   strip.raycastTarget = false;
-  UiFactory::MakeImage(strip.transform(), "AdBanner.Picture", {{0.5f, 0.5f}, {0, 0}, {468, 60}}, Color::White())
-      .sprite = CurrentCreatives().banner;
+  Picture(strip.transform(), "AdBanner.Picture", {{0.5f, 0.5f}, {0, 0}, {468, 60}}, CurrentCreatives().banner);
   Mark(strip.transform(), "AdBanner.Mark", {{0, 0.5f}, {16, 0}, {260, 40}}, 24);
   world.EndConstruction();
   return true;
