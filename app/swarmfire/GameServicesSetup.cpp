@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/services/AdNetwork.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/services/ServiceReports.h"
@@ -12,6 +13,7 @@
 namespace swarmfire {
 
 void OpenGameServices(const Options& options) {
+  engine::AdNetwork::Configure({.loadsFail = options.offlineServices || options.adsFail});
   engine::GameServicesCatalogue catalogue = ConsoleServicos::Catalogo();
   if (options.offlineServices) {
     engine::GameServices::Install(engine::LocalGameServices::Unavailable(std::move(catalogue)));

@@ -97,6 +97,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
           },
           "URL"));
   app.add_flag("--offline-services", o.offlineServices, "Make the game-services platform unavailable");
+  app.add_flag("--ads-fail", o.adsFail, "Let every advertisement fail to load (also under --offline-services)");
   app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
   app.add_flag("--fullscreen", o.fullscreen, "Start in borderless fullscreen (F11 or Alt+Enter toggles it)");

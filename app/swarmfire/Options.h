@@ -23,6 +23,7 @@ struct Options {
   std::string server;                // HOST:PORT; empty: a relay on this machine
   std::string probe;                 // reachability probe address; empty: the relay's /health
   bool offlineServices = false;
+  bool adsFail = false;              // every advertisement fails to load
   std::string logLevel = "info";
   bool fullscreen = false;
   int windowWidth = 1280, windowHeight = 720;  // screen coordinates

@@ -33,6 +33,7 @@ std::string ReplayArguments(const Options& options, uint32_t seed) {
   if (!options.lang.empty()) args += " --lang " + Quoted(options.lang);
   if (options.bot) args += " --bot";
   if (options.offlineServices) args += " --offline-services";
+  if (options.adsFail) args += " --ads-fail";
   // The saved data the run started from; the replay starts from an empty --data-dir.
   for (const auto& entry : engine::SavedData::Entries()) {
     std::string value = PrefValue(entry.value);

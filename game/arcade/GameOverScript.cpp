@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "game/arcade/Pontuacao.h"
+#include "game/frontend/ConquistasDeRecorde.h"
 #include "game/frontend/GPGSIds.h"
 #include "game/frontend/PlayGamesScript.h"
 #include "game/shared/Chaves.h"
@@ -73,18 +74,8 @@ engine::Routine GameOverScript::PreencherMoedas(engine::Label* text, int amount)
 
 void GameOverScript::VerificarConquistas() {
   PlayGamesScript::LiberarConquista(GPGSIds::achievement_this_is_only_the_first_one);
-  struct Threshold {
-    int points;
-    std::string_view achievement;
-  };
-  const int points = PontosArredondados();
-  for (Threshold t : {Threshold{500000, GPGSIds::achievement_half_a_million}, {1000000, GPGSIds::achievement_1_million},
-                      {5000000, GPGSIds::achievement_5_million}, {10000000, GPGSIds::achievement_10_million},
-                      {15000000, GPGSIds::achievement_15_million}, {20000000, GPGSIds::achievement_20_million}})
-    if (points > t.points) PlayGamesScript::LiberarConquista(t.achievement);
-  const int kills = Chaves::qtdKills.Ler();
-  if (kills > 10000) PlayGamesScript::LiberarConquista(GPGSIds::achievement_eliminated_10k);
-  if (kills > 1000000) PlayGamesScript::LiberarConquista(GPGSIds::achievement_no_more_diseases);
+  ConquistasDeRecorde::Pontos(PontosArredondados());
+  ConquistasDeRecorde::Kills(Chaves::qtdKills.Ler());
 }
 
 }  // namespace swarmfire

@@ -20,6 +20,7 @@
 #include "game/arcade/MatadorInimigos.h"
 #include "game/arcade/SoundManager.h"
 #include "game/arcade/VelocidadeInimigos.h"
+#include "game/frontend/GoogleAd.h"
 #include "game/frontend/GPGSIds.h"
 #include "game/frontend/PlayGamesScript.h"
 #include "game/shared/Chaves.h"
@@ -214,16 +215,11 @@ engine::Routine PlayerControl::DestruirViruses() {
   }
 }
 
-namespace {
-// Stands in for the banner advertisement until the game has one.
-void ShowBannerAd() { spdlog::info("Banner advertisement: none in this build"); }
-}  // namespace
-
 void PlayerControl::GanhouBossMode() {
   VelocidadeInimigos::GameOver = true;
   ShowMuzzleFlash(false);
   if (TelaGamePlay) TelaGamePlay->SetActive(false);
-  ShowBannerAd();
+  if (GoogleAd* banner = GoogleAd::Instance()) banner->ShowBannerAd();
   if (TelaGameOver) TelaGameOver->SetActive(true);
 }
 

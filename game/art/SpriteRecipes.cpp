@@ -90,6 +90,11 @@ std::vector<SpriteRecipe> MakeRecipes() {
   add("ui_toggle_on", 96, 48, [] { return DrawToggle(96, 48, true); });
   add("ui_toggle_off", 96, 48, [] { return DrawToggle(96, 48, false); });
   add("ui_coin", 48, 48, [] { return DrawCoin(48); });
+  add("ui_sound_on", 96, 96, [] { return DrawSoundIcon(96, true); });
+  add("ui_sound_off", 96, 96, [] { return DrawSoundIcon(96, false); });
+  add("ui_music", 96, 96, [] { return DrawMusicIcon(96); });
+  add("ad_banner", 468, 60, [] { return DrawAdBanner(468, 60); });
+  add("ad_poster", 900, 520, [] { return DrawAdPoster(900, 520); });
   return r;
 }
 

@@ -151,4 +151,56 @@ Image DrawCoin(int size) {
   return image;
 }
 
+Image DrawSoundIcon(int size, bool on) {
+  Image image(size, size);
+  const Frame f(image);
+  const shapes::Points speaker{f.At(-0.7f, -0.25f), f.At(-0.35f, -0.25f), f.At(0.05f, -0.6f),
+                               f.At(0.05f, 0.6f),   f.At(-0.35f, 0.25f),  f.At(-0.7f, 0.25f)};
+  image.FillPolygon(speaker, kWhite);
+  if (on) {
+    for (float r : {0.35f, 0.6f}) image.StrokeArc(f.At(0.05f, 0), f.Len(r), -kPi / 4, kPi / 4, f.Len(0.08f), kWhite);
+  } else {
+    image.DrawLine(f.At(0.3f, -0.3f), f.At(0.8f, 0.3f), f.Len(0.1f), kRed);
+    image.DrawLine(f.At(0.3f, 0.3f), f.At(0.8f, -0.3f), f.Len(0.1f), kRed);
+  }
+  return image;
+}
+
+Image DrawMusicIcon(int size) {
+  Image image(size, size);
+  const Frame f(image);
+  image.FillCircle(f.At(-0.35f, 0.45f), f.Len(0.2f), kWhite);
+  image.FillCircle(f.At(0.45f, 0.3f), f.Len(0.2f), kWhite);
+  image.DrawLine(f.At(-0.17f, 0.45f), f.At(-0.17f, -0.6f), f.Len(0.08f), kWhite);
+  image.DrawLine(f.At(0.63f, 0.3f), f.At(0.63f, -0.75f), f.Len(0.08f), kWhite);
+  image.DrawLine(f.At(-0.17f, -0.6f), f.At(0.63f, -0.75f), f.Len(0.16f), kWhite);
+  return image;
+}
+
+Image DrawAdBanner(int width, int height) {
+  Image image(width, height);
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  Framed(image, Rgba{40, 14, 60, 240}, kMagenta, 10.0f, 3.0f);
+  // Diagonal stripes: the universal look of "something goes here".
+  for (float x = -h; x < w; x += h * 0.6f)
+    image.DrawLine({x, h - 4}, {x + h * 0.8f, 4}, h * 0.12f, Alpha(kYellow, 0.18f));
+  image.FillCircle({h * 0.5f + 6, h * 0.5f}, h * 0.32f, kGold);
+  image.StrokeCircle({w - h * 0.5f - 6, h * 0.5f}, h * 0.3f, h * 0.06f, kCyan);
+  return image;
+}
+
+Image DrawAdPoster(int width, int height) {
+  Image image(width, height);
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  Framed(image, Rgba{18, 10, 44, 245}, kYellow, 18.0f, 6.0f);
+  for (float x = -h; x < w; x += 60.0f) image.DrawLine({x, h - 8}, {x + h, 8}, 18.0f, Alpha(kMagenta, 0.12f));
+  // A made-up product: a big coin under a spotlight.
+  image.RadialGlow({w * 0.5f, h * 0.45f}, h * 0.42f, Alpha(kCyan, 0.35f));
+  image.FillCircle({w * 0.5f, h * 0.45f}, h * 0.22f, kGold);
+  image.StrokeCircle({w * 0.5f, h * 0.45f}, h * 0.22f, h * 0.02f, Light(kYellow, 0.4f));
+  image.StrokeCircle({w * 0.5f, h * 0.45f}, h * 0.16f, h * 0.015f, Dark(kGold, 0.35f));
+  image.AddGlow(8.0f, 0.8f);
+  return image;
+}
+
 }  // namespace art

@@ -22,5 +22,12 @@ engine::Image DrawSliderKnob(int size);
 engine::Image DrawToggle(int width, int height, bool on);
 // The coin shown beside balances and prices.
 engine::Image DrawCoin(int size);
+// The effect-sound icon, a speaker with waves (on) or crossed out (off), and the music note,
+// drawn white so the interface can tint it.
+engine::Image DrawSoundIcon(int size, bool on);
+engine::Image DrawMusicIcon(int size);
+// Our own stand-in advertisements: a wide strip and a full-screen poster, both plainly made up.
+engine::Image DrawAdBanner(int width, int height);
+engine::Image DrawAdPoster(int width, int height);
 
 }  // namespace art

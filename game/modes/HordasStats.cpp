@@ -13,6 +13,7 @@
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/SoundManager.h"
 #include "game/arcade/VelocidadeInimigos.h"
+#include "game/frontend/GoogleAd.h"
 #include "game/shared/Tags.h"
 
 namespace swarmfire {
@@ -71,6 +72,7 @@ engine::Routine HordasStats::GameOver() {
   if (cs) cs->Shake(0.38f, 5, 1.2f);
   Tocar(somExplosaoPlayer, 1);
   if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->color = engine::Color(1, 1, 1, 0);
+  if (GoogleAd* banner = GoogleAd::Instance()) banner->ShowBannerAd();
   co_await engine::Wait(1.3f);
   if (telaGameOver) telaGameOver->SetActive(true);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/net/NetworkClient.h"
+#include "game/frontend/GoogleInterstitialAd.h"
 #include "game/online/MenuPrincipal.h"
 #include "game/online/ServicoRede.h"
 
@@ -11,6 +12,7 @@ namespace swarmfire {
 void PhotonSairPartida::SairDoJogo() {
   ResetarPropriedadesPlayer();
   DesconectarServidor();
+  if (GoogleInterstitialAd* ad = GoogleInterstitialAd::Instance()) ad->ShowAd();
   if (engine::SceneRegistry::Find(SceneToGoTo)) gameObject().world().LoadScene(SceneToGoTo);
   else CarregarMenuPrincipal();
 }

@@ -83,6 +83,7 @@ void BuildHud(World& world, PlayerControl& ship, BossModeSpawner& spawner) {
 void BuildBossScene() {
   World& world = *World::Current();
   BuildServicesObject();
+  BuildBannerObject(false);
   BuildArena(world);
   BuildCamera(world);
   BuildFeedback(world);

@@ -205,6 +205,7 @@ void BuildHordaScene() {
   World& world = *World::Current();
   GameArt& art = GameArt::Get();
   BuildServicesObject();
+  BuildBannerObject(false);
   BuildArena(world);
   BuildCamera(world);
   BuildFeedback(world);

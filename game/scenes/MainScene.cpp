@@ -23,11 +23,13 @@
 #include "game/frontend/ScriptNotificacao.h"
 #include "game/frontend/ShowPlayStuff.h"
 #include "game/frontend/TutoConfig.h"
+#include "game/scenes/AudioSettings.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/ShopPanel.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
+#include "game/scenes/StatsPanel.h"
 #include "game/shared/Chaves.h"
 
 namespace swarmfire {
@@ -242,6 +244,7 @@ GameObject& BuildSettings(Transform& canvas, IrTelaConfig& config) {
       .bold = true;
   MakeMenuButton(t, "IrTelaConfig.VoltarParaMenu", Texto("VOLTAR", "BACK"), {{0, 1}, {130, -70}, {200, 70}}, kMenuButton,
                  Call(config, &IrTelaConfig::VoltarParaMenu));
+  BuildAudioSettings(t);
   // The control-layout help, once per install.
   GameObject& help = UiFactory::MakeImage(t, "TutoConfig.telaTuto", {{0.5f, 0.5f}, {0, -20}, {760, 260}}, Color::Hex(0x0b1024, 0.95f))
                          .gameObject();
@@ -287,6 +290,7 @@ void BuildMainScene() {
 
   // The panels over the menu, in drawing order (the loading card over everything).
   config.TelaConfig = &BuildSettings(root, config);
+  GameObject& stats = BuildStatsPanel(root);
   Panels panels{};
   BuildExtremeWarning(root, panels);
   GameObject& rate = BuildRatePrompt(root, world);
@@ -296,7 +300,7 @@ void BuildMainScene() {
   LoadingBar bar{};
   panels.bar = &bar;
   panels.loadingCard = &BuildLoadingCard(root, bar);
-  for (GameObject* overlay : {&quit, panels.extremeWarning, &rate, &lottery, config.TelaConfig.get(), &shop})
+  for (GameObject* overlay : {&quit, panels.extremeWarning, &rate, &lottery, config.TelaConfig.get(), &stats, &shop})
     back.TelasQuePodemEstarPorCima.emplace_back(overlay);
 
   engine::Label& soon = UiFactory::MakeLabel(m, "AvisoEmBreve", Texto("Em breve!", "Coming soon!"), {{0.5f, 0.5f}, {0, -160}, {600, 44}},
@@ -307,16 +311,19 @@ void BuildMainScene() {
   BuildModes(m, panels);
 
   ShowPlayStuff& play = menu.AddComponent<ShowPlayStuff>();
-  Button& training = MakeSceneButton(m, "Training", Texto("TREINO", "TRAINING"), {{0.5f, 0}, {-390, 70}, {240, 72}}, kMenuButton);
+  Button& training = MakeSceneButton(m, "Training", Texto("TREINO", "TRAINING"), {{0.5f, 0}, {-480, 80}, {220, 72}}, kMenuButton);
   FitText(training);
   AddBadge(training, 1);
-  Button& settings = MakeMenuButton(m, "IrTelaConfig.IrParaConfig", Texto("AJUSTES", "SETTINGS"), {{0.5f, 0}, {-130, 70}, {240, 72}},
+  Button& settings = MakeMenuButton(m, "IrTelaConfig.IrParaConfig", Texto("AJUSTES", "SETTINGS"), {{0.5f, 0}, {-240, 80}, {220, 72}},
                                     kMenuButton, Call(config, &IrTelaConfig::IrParaConfig));
   AddBadge(settings, 2);
-  MakeMenuButton(m, "ShowPlayStuff.MostrarConquistas", Texto("CONQUISTAS", "ACHIEVEMENTS"), {{0.5f, 0}, {130, 70}, {240, 72}},
+  MakeMenuButton(m, "ShowPlayStuff.MostrarConquistas", Texto("CONQUISTAS", "ACHIEVEMENTS"), {{0.5f, 0}, {240, 80}, {220, 72}},
                  kMenuButton, Call(play, &ShowPlayStuff::MostrarConquistas));
-  MakeMenuButton(m, "ShowPlayStuff.MostrarLeaderBoards", Texto("PLACARES", "LEADERBOARDS"), {{0.5f, 0}, {390, 70}, {240, 72}},
+  MakeMenuButton(m, "ShowPlayStuff.MostrarLeaderBoards", Texto("PLACARES", "LEADERBOARDS"), {{0.5f, 0}, {480, 80}, {220, 72}},
                  kMenuButton, Call(play, &ShowPlayStuff::MostrarLeaderBoards));
+  MakeMenuButton(m, "LoadStatsMenu.Open", Texto("ESTATÍSTICAS", "STATS"), {{0.5f, 0}, {0, 80}, {220, 72}}, kMenuButton,
+                 Show(stats, true));
+  BuildBannerObject(true);
   // Beside the play button and lower than its top, so the keys' first focus stays on playing.
   MakeMenuButton(m, "Loja.Abrir", Texto("LOJA", "SHOP"), {{0.5f, 0.5f}, {410, 40}, {220, 72}}, kMenuGold.WithAlpha(0.85f),
                  Show(shop, true));

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Outline.h"
+#include "game/frontend/GoogleInterstitialAd.h"
 #include "game/online/CarregandoDadosPlayersInGame.h"
 #include "game/online/GameSetup.h"
 #include "game/online/PhotonSairPartida.h"
@@ -57,6 +58,7 @@ void BuildMatch(const std::string& title) {
     board.txtNomes.emplace_back(&name);
     board.txtKills.emplace_back(&kills);
   }
+  world.CreateObject("GoogleInterstitialAd").AddComponent<GoogleInterstitialAd>();
   auto& exit = world.CreateObject("PhotonSairPartida").AddComponent<PhotonSairPartida>();
   exit.SceneToGoTo = "Main";
   MakeCallButton(root, "PhotonSairPartida.SairDoJogo", pt ? "SAIR" : "EXIT", {{0, 1}, {20, -20}, {180, 64}}, exit,

@@ -31,6 +31,7 @@ struct Tags {
   static constexpr std::string_view google = "google";
   static constexpr std::string_view music = "music";
   static constexpr std::string_view virusMenu = "virusMenu";
+  static constexpr std::string_view Slider = "Slider";  // the music volume slider
 };
 
 }  // namespace swarmfire

@@ -1,0 +1,26 @@
+#include "engine/services/AdCountdown.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+
+namespace engine {
+
+void AdCountdown::Update() {
+  if (finished_) return;
+  secondsLeft -= Time::unscaledDeltaTime();
+  if (secondsLeft > 0) {
+    if (status) status->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(secondsLeft))) + " s");
+    return;
+  }
+  finished_ = true;
+  if (status) status->SetText(onFinished ? "Reward granted" : "");
+  if (GameObject* c = close.get()) c->SetActive(true);
+  // Paid after the state above, so a reward that throws cannot leave the player without a way out.
+  if (onFinished) onFinished();
+}
+
+}  // namespace engine
