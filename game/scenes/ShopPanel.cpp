@@ -125,7 +125,7 @@ void BuildUpgrades(Transform& page) {
       {"shot", "TIRO", "SHOT", "Balas mais fortes", "Stronger bullets"},
       {"combo", "COMBO", "COMBO", "Mais tempo para manter o combo", "More time to keep the combo"},
   };
-  float y = -10;
+  float y = -6;
   for (const UpgradeRow& r : rows) {
     const std::string name = std::string("Upgrade.") + r.key;
     GameObject& row = UiFactory::MakeImage(page, name, {{0.5f, 1}, {0, y}, {1000, 74}}, kCard).gameObject();
@@ -154,7 +154,7 @@ void BuildUpgrades(Transform& page) {
     item.txtPreco->bold = true;
     Picture(buy.transform(), name + ".Coin", {{0, 0.5f}, {16, 0}, {34, 34}}, "ui_coin");
     buy.onClick.AddListener(Call(item, &UparItemLoja::CliqueBotao));
-    y -= 90;
+    y -= 88;
   }
 }
 
@@ -236,7 +236,8 @@ struct Tab {
 GameObject& BuildShopPanel(Transform& canvas) {
   GameObject& panel = UiFactory::MakePanel(canvas, "Loja", kBackdrop).gameObject();
   Transform& root = panel.transform();
-  Transform& box = UiFactory::MakeImage(root, "Loja.Box", {{0.5f, 0.5f}, {0, 0}, {1200, 680}}, kBox).transform();
+  // Clear of the menu's banner along the bottom edge.
+  Transform& box = UiFactory::MakeImage(root, "Loja.Box", {{0.5f, 1}, {0, -20}, {1200, 620}}, kBox).transform();
   Label& title =
       UiFactory::MakeLabel(box, "Loja.Title", Texto("LOJA", "SHOP"), {{0, 1}, {30, -18}, {300, 60}}, 52, kMenuCyan);
   title.bold = true;
@@ -264,11 +265,11 @@ GameObject& BuildShopPanel(Transform& canvas) {
   for (std::size_t i = 0; i < std::size(tabs); ++i) {
     const std::string name = std::string("Loja.Aba.") + tabs[i].name;
     Button& tab = UiFactory::MakeButton(box, name, Texto(tabs[i].pt, tabs[i].en),
-                                        {{0.5f, 1}, {(static_cast<float>(i) - 2) * 226, -100}, {212, 58}}, kTabOff);
+                                        {{0.5f, 1}, {(static_cast<float>(i) - 2) * 226, -86}, {212, 58}}, kTabOff);
     tabButtons.push_back(&tab);
     tabImages.push_back(tab.GetComponent<UiImage>());
     GameObject& page =
-        UiFactory::MakeObject(box, std::string("Loja.Pagina.") + tabs[i].name, {{0.5f, 0}, {0, 16}, {1160, 500}});
+        UiFactory::MakeObject(box, std::string("Loja.Pagina.") + tabs[i].name, {{0.5f, 0}, {0, 10}, {1160, 450}});
     tabs[i].build(page.transform());
     pages.push_back(&page);
   }
