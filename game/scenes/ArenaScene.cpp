@@ -307,6 +307,20 @@ void MakeRunEndExits(Transform& panel, const std::string& scene) {
     MakeSceneButton(panel, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
 }
 
+engine::Label& MakeCoinLine(Transform& panel, const std::string& name, float y) {
+  engine::UiImage& coin = UiFactory::MakeImage(panel, "Coin icon", {{0.5f, 0.5f}, {-150, y}, {48, 48}}, Color::White());
+  coin.sprite = GameArt::Get().sprite("ui_coin");
+  engine::Label& coins = UiFactory::MakeLabel(panel, name, "", {{0.5f, 0.5f}, {45, y}, {340, 50}}, 38, Color::Hex(0xffd23a));
+  coins.alignment = engine::TextAlign::Left;
+  return coins;
+}
+
+GameObject& MakeCheatNotice(Transform& panel, const std::string& name, const std::string& text, float y) {
+  GameObject& notice = UiFactory::MakeLabel(panel, name, text, {{0.5f, 0.5f}, {0, y}, {900, 40}}, 28, kHudLime).gameObject();
+  notice.SetActive(false);
+  return notice;
+}
+
 void BuildFeedback(World& world) {
   GameObject& sound = world.CreateObject("SoundManager");
   sound.AddComponent<engine::AudioSource>();

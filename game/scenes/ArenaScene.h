@@ -37,6 +37,11 @@ void BuildShipControls(engine::Transform& hud, PlayerControl& ship);
 void BuildRunPause(engine::Transform& canvas, engine::Transform& hud, PlayerControl& ship);
 /// The run-end panel's ways out: the same run again (`scene`) and the menu.
 void MakeRunEndExits(engine::Transform& panel, const std::string& scene);
+/// The run-end panel's coin line at height `y`: the coin icon and the label of coins earned.
+engine::Label& MakeCoinLine(engine::Transform& panel, const std::string& name, float y);
+/// The run-end panel's notice of a run played under a cheat name at height `y`, hidden until
+/// the run end shows it.
+engine::GameObject& MakeCheatNotice(engine::Transform& panel, const std::string& name, const std::string& text, float y);
 /// The one-shot sound player and the white fader.
 void BuildFeedback(engine::World& world);
 

@@ -41,16 +41,9 @@ GameObject& BuildEndPanel(Transform& canvas) {
   end.txtTempoJogo =
       &UiFactory::MakeLabel(t, "GameOverBossMode.txtTempoJogo", "", {{0.5f, 0.5f}, {0, 105}, {800, 90}}, 80, kHudText);
   end.txtTempoJogo->bold = true;
-  engine::UiImage& coin = UiFactory::MakeImage(t, "Coin icon", {{0.5f, 0.5f}, {-150, 15}, {48, 48}}, Color::White());
-  coin.sprite = GameArt::Get().sprite("ui_coin");
-  end.txtMoedas = &UiFactory::MakeLabel(t, "GameOverBossMode.txtMoedas", "", {{0.5f, 0.5f}, {50, 15}, {340, 50}}, 38,
-                                        Color::Hex(0xffd23a));
-  end.txtMoedas->alignment = engine::TextAlign::Left;
-  engine::Label& cheat = UiFactory::MakeLabel(
-      t, "GameOverBossMode.txtCheat", pt ? "Nome de trapaça: sem recorde nem moedas" : "Cheat name: no record, no coins",
-      {{0.5f, 0.5f}, {0, -50}, {900, 40}}, 28, kHudLime);
-  cheat.gameObject().SetActive(false);
-  end.txtCheat = &cheat.gameObject();
+  end.txtMoedas = &MakeCoinLine(t, "GameOverBossMode.txtMoedas", 15);
+  end.txtCheat = &MakeCheatNotice(
+      t, "GameOverBossMode.txtCheat", pt ? "Nome de trapaça: sem recorde nem moedas" : "Cheat name: no record, no coins", -50);
   MakeRunEndExits(t, "GameBoss");
   panel.SetActive(false);
   return panel;

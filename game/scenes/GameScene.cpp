@@ -46,15 +46,9 @@ GameObject& BuildRunEndPanel(Transform& canvas, bool isExtreme) {
   end.modoJogo = isExtreme ? Chaves::recExtreme.nome() : Chaves::Recorde.nome();
   end.txtPontos = &UiFactory::MakeLabel(t, "GameOverScript.txtPontos", "", {{0.5f, 0.5f}, {0, 100}, {900, 60}}, 48, kHudText);
   end.txtPontos->bold = true;
-  engine::UiImage& coin = UiFactory::MakeImage(t, "Coin icon", {{0.5f, 0.5f}, {-150, 20}, {48, 48}}, Color::White());
-  coin.sprite = GameArt::Get().sprite("ui_coin");
-  end.txtMoedasGanhas = &UiFactory::MakeLabel(t, "GameOverScript.txtMoedasGanhas", "", {{0.5f, 0.5f}, {40, 20}, {340, 50}},
-                                              38, Color::Hex(0xffd23a));
-  end.txtMoedasGanhas->alignment = engine::TextAlign::Left;
-  engine::Label& cheat = UiFactory::MakeLabel(
-      t, "GameOverScript.txtCheat", pt ? "Nome de trapaça: sem recorde nem placar" : "Cheat name: no record, no leaderboards",
-      {{0.5f, 0.5f}, {0, -45}, {900, 40}}, 28, kHudLime);
-  end.txtCheat = &cheat.gameObject();
+  end.txtMoedasGanhas = &MakeCoinLine(t, "GameOverScript.txtMoedasGanhas", 20);
+  end.txtCheat = &MakeCheatNotice(
+      t, "GameOverScript.txtCheat", pt ? "Nome de trapaça: sem recorde nem placar" : "Cheat name: no record, no leaderboards", -45);
   MakeRunEndExits(t, panel.world().sceneName());
   panel.SetActive(false);
   return panel;

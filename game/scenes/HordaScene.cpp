@@ -154,16 +154,9 @@ GameObject& BuildRunEndPanel(Transform& canvas) {
   end.txtWaveReached->bold = true;
   end.txtEliminations =
       &UiFactory::MakeLabel(t, "GameOverHordas.txtEliminations", "", {{0.5f, 0.5f}, {0, 10}, {900, 50}}, 38, kHudText);
-  engine::UiImage& coin = UiFactory::MakeImage(t, "Coin icon", {{0.5f, 0.5f}, {-130, -55}, {48, 48}}, Color::White());
-  coin.sprite = GameArt::Get().sprite("ui_coin");
-  end.txtZOVURI = &UiFactory::MakeLabel(t, "GameOverHordas.txtZOVURI", "", {{0.5f, 0.5f}, {50, -55}, {300, 50}}, 38,
-                                        Color::Hex(0xffd23a));
-  end.txtZOVURI->alignment = engine::TextAlign::Left;
-  engine::Label& cheat = UiFactory::MakeLabel(
-      t, "GameOverHordas.txtCheat", pt ? "Nome de trapaça: nada foi guardado" : "Cheat name: nothing was stored",
-      {{0.5f, 0.5f}, {0, -110}, {900, 40}}, 28, kHudLime);
-  cheat.gameObject().SetActive(false);
-  end.txtCheat = &cheat.gameObject();
+  end.txtZOVURI = &MakeCoinLine(t, "GameOverHordas.txtZOVURI", -55);
+  end.txtCheat = &MakeCheatNotice(
+      t, "GameOverHordas.txtCheat", pt ? "Nome de trapaça: nada foi guardado" : "Cheat name: nothing was stored", -110);
   MakeRunEndExits(t, "GameHorda");
   panel.SetActive(false);
   return panel;
