@@ -56,7 +56,7 @@ void BuildHud(World& world, PlayerControl& ship) {
   UiFactory::MakeLabel(root, "Training hint",
                        pt ? "Atire nos alvos ou pegue-os com a nave: eles voltam." : "Shoot the targets or fly into them: they come back.",
                        {{0.5f, 0}, {0, 30}, {900, 32}}, 24, kHudText.WithAlpha(0.75f));
-  MakeSceneButton(root, "Main", "MENU", {{0, 1}, {470, -36}, {160, 50}}, kHudCyan.WithAlpha(0.8f));
+  MakeSceneButton(root, "Main", "MENU", {{0, 1}, {520, -36}, {160, 50}}, kHudCyan.WithAlpha(0.8f));
   BuildShipControls(root, ship);
   // Nothing here can end or pause: the back key goes straight to the menu.
   world.CreateObject("AndroidButtonManager").AddComponent<AndroidButtonManager>().telaParaIr = "Main";
