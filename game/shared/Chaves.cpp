@@ -1,5 +1,7 @@
 #include "game/shared/Chaves.h"
 
+#include "game/shared/Controles.h"
+
 namespace swarmfire {
 
 namespace {
@@ -27,41 +29,47 @@ Chaves::Float Chaves::PosicaoY(std::string_view controle) { return Float(Juntar(
 Chaves::Int Chaves::Notifica(int idNotifica) { return Int(Juntar("not", std::to_string(idNotifica))); }
 
 const std::vector<EntradaChave>& Chaves::Tabela() {
-  static const std::vector<EntradaChave> tabela = {
-      Linha(Moedas),
-      Linha(skinAtual),
-      Linha(trailAtual),
-      Linha(speed),
-      Linha(ammo),
-      Linha(carregamento),
-      Linha(shot),
-      Linha(combo),
-      Linha(FireRate),
-      Linha(Perk("Granada")),
-      Linha(Perk("Dina")),
-      Linha(Perk("Life")),
-      Linha(Recorde),
-      Linha(recExtreme),
-      Linha(maiorcombo),
-      Linha(qtdKills),
-      Linha(bosscount),
-      Linha(wave),
-      Linha(tempoBoss, true),
-      Linha(recordeOnlineHorda, true),
-      Linha(ArenaKills),
-      Linha(name),
-      Linha(gameMode),
-      Linha(tutorial),
-      Linha(tutoHorda, true),
-      Linha(ViuTutoConfig, true),
-      Linha(viuAviso),
-      Linha(loteria, true),
-      Linha(RateUs),
-      Linha(staticJoystick),
-      Linha(Tam("joystick"), true),
-      Linha(PosicaoX("joystick"), true),
-      Linha(PosicaoY("joystick"), true),
-  };
+  static const std::vector<EntradaChave> tabela = [] {
+    std::vector<EntradaChave> t = {
+        Linha(Moedas),
+        Linha(skinAtual),
+        Linha(trailAtual),
+        Linha(speed),
+        Linha(ammo),
+        Linha(carregamento),
+        Linha(shot),
+        Linha(combo),
+        Linha(FireRate),
+        Linha(Perk("Granada")),
+        Linha(Perk("Dina")),
+        Linha(Perk("Life")),
+        Linha(Recorde),
+        Linha(recExtreme),
+        Linha(maiorcombo),
+        Linha(qtdKills),
+        Linha(bosscount),
+        Linha(wave),
+        Linha(tempoBoss, true),
+        Linha(recordeOnlineHorda, true),
+        Linha(ArenaKills),
+        Linha(name),
+        Linha(gameMode),
+        Linha(tutorial),
+        Linha(tutoHorda, true),
+        Linha(ViuTutoConfig, true),
+        Linha(viuAviso),
+        Linha(loteria, true),
+        Linha(RateUs),
+        Linha(staticJoystick),
+        Linha(reduzirFlash),
+        Linha(reduzirTremor),
+        Linha(paletaDaltonica),
+        Linha(telaCheia),
+    };
+    for (std::string_view controle : controles::kTodos)
+      for (const Float& chave : {Tam(controle), PosicaoX(controle), PosicaoY(controle)}) t.push_back(Linha(chave, true));
+    return t;
+  }();
   return tabela;
 }
 
