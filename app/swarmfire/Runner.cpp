@@ -17,6 +17,7 @@
 #include "game/online/ServicoRede.h"
 #include "game/art/IconArt.h"
 #include "game/scenes/GameArt.h"
+#include "game/shared/Chaves.h"
 
 namespace swarmfire {
 
@@ -78,7 +79,7 @@ void Runner::OpenDisplay() {
   if (!options_.headless) {
     display.width = options_.windowWidth;
     display.height = options_.windowHeight;
-    display.fullscreen = options_.fullscreen;
+    display.fullscreen = options_.fullscreen || Chaves::telaCheia.Ler() == 1;  // the settings' choice
     display.icon = art::DrawIcon(64);
   }
   display_ = std::make_unique<engine::Display>(display);

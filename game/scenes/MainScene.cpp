@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
@@ -24,6 +25,8 @@
 #include "game/frontend/ShowPlayStuff.h"
 #include "game/frontend/TutoConfig.h"
 #include "game/scenes/AudioSettings.h"
+#include "game/scenes/ComfortSettings.h"
+#include "game/scenes/ControlSettings.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/ShopPanel.h"
@@ -236,7 +239,8 @@ void AddBadge(Button& button, int id) {
   button.onClick.AddListener(Call(badge, &ScriptNotificacao::CliqueNotifica));
 }
 
-GameObject& BuildSettings(Transform& canvas, IrTelaConfig& config) {
+// The settings panel; `overlays` gets the views the back key closes with it.
+GameObject& BuildSettings(Transform& canvas, IrTelaConfig& config, std::vector<Ref<GameObject>>& overlays) {
   GameObject& panel = UiFactory::MakeObject(canvas, "IrTelaConfig.TelaConfig", {});
   panel.GetComponent<engine::RectTransform>()->Stretch();
   Transform& t = panel.transform();
@@ -245,6 +249,10 @@ GameObject& BuildSettings(Transform& canvas, IrTelaConfig& config) {
   MakeMenuButton(t, "IrTelaConfig.VoltarParaMenu", Texto("VOLTAR", "BACK"), {{0, 1}, {130, -70}, {200, 70}}, kMenuButton,
                  Call(config, &IrTelaConfig::VoltarParaMenu));
   BuildAudioSettings(t);
+  BuildComfortSettings(t);
+  const ControlSettings controls = BuildControlSettings(t);
+  overlays.emplace_back(&controls.editor);
+  overlays.emplace_back(&controls.keys);
   // The control-layout help, once per install.
   GameObject& help = UiFactory::MakeImage(t, "TutoConfig.telaTuto", {{0.5f, 0.5f}, {0, -20}, {760, 260}}, Color::Hex(0x0b1024, 0.95f))
                          .gameObject();
@@ -289,7 +297,7 @@ void BuildMainScene() {
   back.telaMain = &menu;
 
   // The panels over the menu, in drawing order (the loading card over everything).
-  config.TelaConfig = &BuildSettings(root, config);
+  config.TelaConfig = &BuildSettings(root, config, back.TelasQuePodemEstarPorCima);
   GameObject& stats = BuildStatsPanel(root);
   Panels panels{};
   BuildExtremeWarning(root, panels);

@@ -1,0 +1,147 @@
+// The settings' control layout, from the editor in "Main" to the controls of the next run, as
+// the program plays it: scripted drags, slider presses and taps, then a fresh launch.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/swarmfire/Runner.h"
+#include "app/swarmfire/Script.h"
+#include "engine/store/SavedData.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
+#include "game/scenes/Scenes.h"
+#include "game/shared/Chaves.h"
+#include "tests/support/TempDirectory.h"
+
+namespace swarmfire {
+namespace {
+
+using engine::Vec2;
+
+// One launch on the saved data in `data`, closed afterwards as the program closes it.
+class Launch {
+ public:
+  Launch(const std::filesystem::path& data, const std::string& scene, const std::string& script, double seconds) {
+    RegisterScenes();
+    engine::SavedData::Open(data);
+    // No first-visit pop-ups over the settings and no tutorial over the run.
+    Chaves::loteria.Gravar(1);
+    Chaves::ViuTutoConfig.Gravar(1);
+    Chaves::tutorial.Gravar(1);
+    Options options;
+    options.headless = true;
+    options.scene = scene;
+    options.seconds = seconds;
+    run_ = std::make_unique<Runner>(options, ParseScript(script).steps);
+    while (!run_->finished()) run_->Frame();
+  }
+  ~Launch() {
+    run_.reset();
+    engine::SavedData::Close();
+  }
+  engine::RectTransform& Rect(const std::string& name) {
+    engine::GameObject* o = run_->world().FindByName(name, true);
+    EXPECT_NE(o, nullptr) << name;
+    return *o->GetComponent<engine::RectTransform>();
+  }
+  engine::World& world() { return run_->world(); }
+
+ private:
+  std::unique_ptr<Runner> run_;
+};
+
+// Into the editor: the settings open a second after their button.
+const std::string kOpenEditor = "at 0.1 tap IrTelaConfig.IrParaConfig\nat 1.3 tap ConfiguracaoPosicaoBotoes.Abrir\n";
+
+// Drags the fire button's copy from its designed centre, (1280 - 215, 215) in canvas units, to
+// (700, 420), presses the right end of its size slider, and saves.
+const std::string kMoveFireAndSave = kOpenEditor +
+                                     "at 1.5 pointer down 1 1065 505\n"
+                                     "at 1.6 pointer move 1 900 400\n"
+                                     "at 1.7 pointer move 1 700 300\n"
+                                     "at 1.8 pointer up 1 700 300\n"
+                                     "at 1.9 pointer down 2 846 376\n"
+                                     "at 2.0 pointer up 2 846 376\n"
+                                     "at 2.1 tap ConfiguracaoPosicaoBotoes.SalvarConfig\n";
+
+TEST(ControlLayout, SavedInTheEditorAndFoundThereInTheNextRun) {
+  engine::test::TempDirectory dir;
+  float size = 0;
+  {
+    Launch menu(dir.Path(), "Main", kMoveFireAndSave, 2.3);
+    size = menu.world().FindByName("ConfiguracaoPosicaoBotoes.botaoTiro.slTamanho")->GetComponent<engine::Slider>()->value();
+    EXPECT_GT(size, 1.4f) << "the slider's right end is near its top";
+    EXPECT_EQ(menu.Rect("ConfiguracaoPosicaoBotoes.botaoTiro").sizeDelta, (Vec2{170, 170} * size)) << "the copy resized";
+    EXPECT_EQ(Chaves::PosicaoX("botaoTiro").Ler(), -580);
+    EXPECT_EQ(Chaves::PosicaoY("botaoTiro").Ler(), 420);
+    EXPECT_EQ(Chaves::Tam("botaoTiro").Ler(), size);
+    // Saving stores every control, moved or not.
+    EXPECT_EQ(Chaves::PosicaoX("joystick").Ler(), 220);
+    EXPECT_EQ(Chaves::Tam("barras").Ler(), 1);
+  }
+  for (const char* scene : {"Game", "GameBoss", "GameHorda", "Training"}) {
+    Launch run(dir.Path(), scene, "", 0.2);
+    engine::RectTransform& fire = run.Rect("PlayerControl.ApertouAtirar");
+    EXPECT_EQ(fire.anchoredPosition, (Vec2{-580, 420})) << scene;
+    EXPECT_EQ(fire.sizeDelta, (Vec2{170, 170} * size)) << scene;
+    EXPECT_EQ(fire.rect().center(), (Vec2{700, 420})) << scene;
+    EXPECT_EQ(run.Rect("PlayerControl.ExplodirDina").sizeDelta, (Vec2{110, 110})) << scene;
+  }
+}
+
+TEST(ControlLayout, ResetWithoutSavingKeepsTheSavedLayout) {
+  engine::test::TempDirectory dir;
+  { Launch menu(dir.Path(), "Main", kMoveFireAndSave, 2.3); }
+  // Reset, leave without saving, come back: the saved layout again, and nothing written.
+  Launch menu(dir.Path(), "Main",
+              kOpenEditor +
+                  "at 1.5 tap ConfiguracaoPosicaoBotoes.ResetarPosicao\n"
+                  "at 1.7 tap ConfiguracaoPosicaoBotoes.Sair\nat 1.9 tap ConfiguracaoPosicaoBotoes.Abrir\n",
+              2.1);
+  EXPECT_EQ(menu.Rect("ConfiguracaoPosicaoBotoes.botaoTiro").anchoredPosition, (Vec2{-580, 420}));
+  EXPECT_GT(menu.Rect("ConfiguracaoPosicaoBotoes.botaoTiro").sizeDelta.x, 170 * 1.4f);
+  EXPECT_EQ(Chaves::PosicaoX("botaoTiro").Ler(), -580);
+}
+
+TEST(ControlLayout, ResetThenSaveGoesBackToTheDesign) {
+  engine::test::TempDirectory dir;
+  { Launch menu(dir.Path(), "Main", kMoveFireAndSave, 2.3); }
+  {
+    Launch menu(dir.Path(), "Main",
+                kOpenEditor + "at 1.5 tap ConfiguracaoPosicaoBotoes.ResetarPosicao\nat 1.6 tap ConfiguracaoPosicaoBotoes.SalvarConfig\n",
+                1.8);
+    EXPECT_EQ(Chaves::PosicaoX("botaoTiro").Ler(), -215);
+    EXPECT_EQ(Chaves::Tam("botaoTiro").Ler(), 1);
+  }
+  Launch run(dir.Path(), "Game", "", 0.2);
+  EXPECT_EQ(run.Rect("PlayerControl.ApertouAtirar").sizeDelta, (Vec2{170, 170}));
+}
+
+// The switch in the settings picks the next run's joystick: fixed shows only the static picture
+// and stays put under the thumb; movable hides it again.
+TEST(ControlLayout, FixedJoystickShowsOnlyItsStaticPictureUntilSwitchedOff) {
+  engine::test::TempDirectory dir;
+  const std::string toggle = "at 0.1 tap IrTelaConfig.IrParaConfig\nat 1.3 tap ConfigStaticJoyStick.tglJoy\n";
+  for (bool fixed : {true, false}) {
+    SCOPED_TRACE(fixed ? "fixed" : "movable");
+    {
+      Launch menu(dir.Path(), "Main", toggle, 1.5);
+      EXPECT_EQ(Chaves::staticJoystick.Ler(), fixed ? 1 : 0);
+    }
+    // A thumb lands away from the stick's place.
+    Launch run(dir.Path(), "Game", "at 0.1 pointer down 1 400 300\n", 0.2);
+    engine::GameObject* picture = run.world().FindByName("CarregarDadosConfig.imgStatic", true);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->activeInHierarchy(), fixed);
+    auto& base = *run.world().FindByName("PlayerControl.joystick.Background")->GetComponent<engine::UiImage>();
+    EXPECT_EQ(base.color.a, fixed ? 0 : 1);
+    auto* stick = run.world().FindByName("PlayerControl.joystick")->GetComponent<engine::Joystick>();
+    EXPECT_TRUE(stick->held());
+    EXPECT_EQ(base.rect().center(), (fixed ? Vec2{220, 210} : Vec2{400, 420})) << "fixed stays, movable comes under the thumb";
+  }
+}
+
+}  // namespace
+}  // namespace swarmfire
