@@ -62,7 +62,7 @@ struct Names {
 engine::UiImage& Badge(engine::Transform& parent, const std::string& name, std::string_view nome, const char* sprite) {
   const ControleDaNave& c = ControleNamed(nome);
   engine::UiImage& image = UiFactory::MakeImage(parent, name, {}, Color::White());
-  image.sprite = GameArt::Get().sprite(sprite);
+  image.sprite = GameArt::Get().sprite(GameArt::InPalette(sprite));
   Place(image.gameObject(), c);
   return image;
 }
