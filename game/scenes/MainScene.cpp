@@ -246,7 +246,7 @@ GameObject& BuildSettings(Transform& canvas, IrTelaConfig& config, std::vector<R
   Transform& t = panel.transform();
   UiFactory::MakeLabel(t, "Settings title", Texto("CONFIGURAÇÕES", "SETTINGS"), {{0.5f, 1}, {0, -70}, {800, 80}}, 64, kMenuCyan)
       .bold = true;
-  MakeMenuButton(t, "IrTelaConfig.VoltarParaMenu", Texto("VOLTAR", "BACK"), {{0, 1}, {130, -70}, {200, 70}}, kMenuButton,
+  MakeMenuButton(t, "IrTelaConfig.VoltarParaMenu", Texto("VOLTAR", "BACK"), {{0, 1}, {40, -60}, {200, 70}}, kMenuButton,
                  Call(config, &IrTelaConfig::VoltarParaMenu));
   BuildAudioSettings(t);
   BuildComfortSettings(t);

@@ -1,16 +1,25 @@
-// The settings' control layout, from the editor in "Main" to the controls of the next run, as
-// the program plays it: scripted drags, slider presses and taps, then a fresh launch.
+// The settings panel of "Main" as the program plays it (scripted drags, slider presses and taps,
+// then a fresh launch): the control layout from the editor to the next run, the fixed joystick,
+// the screen switches and the key list.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/swarmfire/Runner.h"
 #include "app/swarmfire/Script.h"
+#include "engine/core/System.h"
 #include "engine/store/SavedData.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiImage.h"
+#include "game/frontend/TabelaTeclas.h"
+#include "game/scenes/GameArt.h"
 #include "game/scenes/Scenes.h"
 #include "game/shared/Chaves.h"
 #include "tests/support/TempDirectory.h"
@@ -25,6 +34,7 @@ class Launch {
  public:
   Launch(const std::filesystem::path& data, const std::string& scene, const std::string& script, double seconds) {
     RegisterScenes();
+    engine::System::OverrideLanguage("English");
     engine::SavedData::Open(data);
     // No first-visit pop-ups over the settings and no tutorial over the run.
     Chaves::loteria.Gravar(1);
@@ -66,7 +76,7 @@ const std::string kMoveFireAndSave = kOpenEditor +
                                      "at 2.0 pointer up 2 846 376\n"
                                      "at 2.1 tap ConfiguracaoPosicaoBotoes.SalvarConfig\n";
 
-TEST(ControlLayout, SavedInTheEditorAndFoundThereInTheNextRun) {
+TEST(Settings, SavedInTheEditorAndFoundThereInTheNextRun) {
   engine::test::TempDirectory dir;
   float size = 0;
   {
@@ -91,7 +101,7 @@ TEST(ControlLayout, SavedInTheEditorAndFoundThereInTheNextRun) {
   }
 }
 
-TEST(ControlLayout, ResetWithoutSavingKeepsTheSavedLayout) {
+TEST(Settings, ResetWithoutSavingKeepsTheSavedLayout) {
   engine::test::TempDirectory dir;
   { Launch menu(dir.Path(), "Main", kMoveFireAndSave, 2.3); }
   // Reset, leave without saving, come back: the saved layout again, and nothing written.
@@ -105,7 +115,7 @@ TEST(ControlLayout, ResetWithoutSavingKeepsTheSavedLayout) {
   EXPECT_EQ(Chaves::PosicaoX("botaoTiro").Ler(), -580);
 }
 
-TEST(ControlLayout, ResetThenSaveGoesBackToTheDesign) {
+TEST(Settings, ResetThenSaveGoesBackToTheDesign) {
   engine::test::TempDirectory dir;
   { Launch menu(dir.Path(), "Main", kMoveFireAndSave, 2.3); }
   {
@@ -121,7 +131,7 @@ TEST(ControlLayout, ResetThenSaveGoesBackToTheDesign) {
 
 // The switch in the settings picks the next run's joystick: fixed shows only the static picture
 // and stays put under the thumb; movable hides it again.
-TEST(ControlLayout, FixedJoystickShowsOnlyItsStaticPictureUntilSwitchedOff) {
+TEST(Settings, FixedJoystickShowsOnlyItsStaticPictureUntilSwitchedOff) {
   engine::test::TempDirectory dir;
   const std::string toggle = "at 0.1 tap IrTelaConfig.IrParaConfig\nat 1.3 tap ConfigStaticJoyStick.tglJoy\n";
   for (bool fixed : {true, false}) {
@@ -141,6 +151,52 @@ TEST(ControlLayout, FixedJoystickShowsOnlyItsStaticPictureUntilSwitchedOff) {
     EXPECT_TRUE(stick->held());
     EXPECT_EQ(base.rect().center(), (fixed ? Vec2{220, 210} : Vec2{400, 420})) << "fixed stays, movable comes under the thumb";
   }
+}
+
+TEST(Settings, ScreenSwitchesAreSavedAndTakeEffect) {
+  engine::test::TempDirectory dir;
+  Launch menu(dir.Path(), "Main",
+              "at 0.1 tap IrTelaConfig.IrParaConfig\n"
+              "at 1.3 tap Conforto.reduzirFlash\nat 1.4 tap Conforto.reduzirFlash\n"  // full, reduced, off
+              "at 1.5 tap Conforto.reduzirTremor\n"
+              "at 1.6 tap Conforto.paletaDaltonica\nat 1.7 tap Conforto.telaCheia\n",
+              1.9);
+  EXPECT_EQ(Chaves::reduzirFlash.Ler(), 2);
+  EXPECT_EQ(Chaves::reduzirTremor.Ler(), 1);
+  EXPECT_EQ(*engine::UiAutomation::LabelText(menu.world(), "Conforto.reduzirFlash"), "FLASHES: OFF");
+  EXPECT_EQ(*engine::UiAutomation::LabelText(menu.world(), "Conforto.reduzirTremor"), "SHAKE: REDUCED");
+  EXPECT_EQ(Chaves::paletaDaltonica.Ler(), 1);
+  EXPECT_EQ(GameArt::InPalette("virus_red"), "virus_red_cb");
+  EXPECT_EQ(GameArt::InPalette("pickup_shield"), "pickup_shield_cb");
+  EXPECT_EQ(GameArt::InPalette("ui_coin"), "ui_coin") << "only viruses and pickups have a second palette";
+  EXPECT_EQ(Chaves::telaCheia.Ler(), 1);
+  EXPECT_TRUE(engine::System::Fullscreen());
+  engine::System::SetFullscreen(false);
+}
+
+// The list in the settings is the README's table, embedded by the build: the same rows, and in
+// Portuguese every action translated.
+TEST(Settings, KeyListIsTheReadmeTableInBothLanguages) {
+  std::ifstream readme(SWARMFIRE_README);
+  const std::string text((std::istreambuf_iterator<char>(readme)), std::istreambuf_iterator<char>());
+  const std::vector<LinhaTeclas> english = TabelaTeclas(false), portuguese = TabelaTeclas(true);
+  const std::vector<LinhaTeclas> fromFile = LerTabelaTeclas(text.substr(text.find("\n## Keys\n")));
+  ASSERT_GE(english.size(), 8u);
+  ASSERT_EQ(english.size(), fromFile.size()) << "configure again: the README's key table changed";
+  ASSERT_EQ(portuguese.size(), english.size());
+  for (size_t i = 0; i < english.size(); ++i) {
+    EXPECT_EQ(english[i].acao, fromFile[i].acao);
+    EXPECT_EQ(english[i].teclado, fromFile[i].teclado);
+    EXPECT_EQ(english[i].controle, fromFile[i].controle);
+    EXPECT_TRUE(TeclaEmPortugues(english[i].acao)) << "no Portuguese for: " << english[i].acao;
+    EXPECT_EQ(english[i].teclado.find('`'), std::string::npos);
+  }
+  const std::string fixture = "intro\n\n| action | keyboard | gamepad |\n|---|---|---|\n| steer | `arrow keys`, WASD | left stick |\n"
+                              "| fullscreen on or off | F11 | |\n\n| other | table |\n";
+  const std::vector<LinhaTeclas> rows = LerTabelaTeclas(fixture);
+  ASSERT_EQ(rows.size(), 2u) << "header, rule and the next table left out";
+  EXPECT_EQ(rows[0].teclado, "arrow keys, WASD");
+  EXPECT_EQ(rows[1].controle, "");
 }
 
 }  // namespace
