@@ -23,6 +23,24 @@ void ConfiguracaoPosicaoBotoes::OnEnable() {
   }
 }
 
+void ConfiguracaoPosicaoBotoes::OnDisable() { Soltar(); }
+
+void ConfiguracaoPosicaoBotoes::OnSubmit() {
+  pego_ = !pego_;
+  normalColor = pego_ ? engine::Color(0.6f, 1, 0.7f) : engine::Color::White();
+}
+
+bool ConfiguracaoPosicaoBotoes::OnNavigateKey(engine::Vec2 direction) {
+  if (!pego_) return false;  // the focus moves on
+  layout_.Posicionar(layout_.Posicao() + direction * 20);
+  return true;
+}
+
+void ConfiguracaoPosicaoBotoes::Soltar() {
+  pego_ = false;
+  normalColor = engine::Color::White();
+}
+
 void ConfiguracaoPosicaoBotoes::OnBeginDrag(const engine::PointerInfo& p) {
   // From where the press began, so the copy stays under the same spot of the finger.
   const engine::Vec2 centro = GetComponent<engine::RectTransform>()->rect().center();

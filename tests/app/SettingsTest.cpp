@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiImage.h"
+#include "game/frontend/ConfiguracaoPosicaoBotoes.h"
 #include "game/frontend/TabelaTeclas.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/Scenes.h"
@@ -127,6 +128,22 @@ TEST(Settings, ResetThenSaveGoesBackToTheDesign) {
   }
   Launch run(dir.Path(), "Game", "", 0.2);
   EXPECT_EQ(run.Rect("PlayerControl.ApertouAtirar").sizeDelta, (Vec2{170, 170}));
+}
+
+// With the keys or a pad: pick the copy up, move it with the arrows, put it down.
+TEST(Settings, ACopyPickedUpWithTheKeysMovesWithTheArrows) {
+  engine::test::TempDirectory dir;
+  Launch menu(dir.Path(), "Main", kOpenEditor, 1.5);
+  auto* copy = menu.world().FindByName("ConfiguracaoPosicaoBotoes.botaoGranada")->GetComponent<ConfiguracaoPosicaoBotoes>();
+  EXPECT_FALSE(copy->OnNavigateKey({-1, 0})) << "not picked up: the focus moves on";
+  copy->OnSubmit();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(copy->OnNavigateKey({-1, 0}));
+  EXPECT_TRUE(copy->OnNavigateKey({0, 1}));
+  copy->OnSubmit();
+  EXPECT_FALSE(copy->OnNavigateKey({0, 1}));
+  copy->SalvarConfig();
+  EXPECT_EQ(Chaves::PosicaoX("botaoGranada").Ler(), -375 - 60);
+  EXPECT_EQ(Chaves::PosicaoY("botaoGranada").Ler(), 150 + 20);
 }
 
 // The switch in the settings picks the next run's joystick: fixed shows only the static picture
