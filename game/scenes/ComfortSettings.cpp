@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "game/frontend/AlternarTelaCheia.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/shared/Chaves.h"
 #include "game/shared/Conforto.h"
@@ -53,11 +54,11 @@ void BuildComfortSettings(engine::Transform& panel) {
   LevelButton(t, kShakeButton, Chaves::reduzirTremor, Texto("TREMOR", "SHAKE"), -146);
   Switch(t, kPaletteToggle, Texto("Cores para daltônicos", "Colour-blind colours"), Chaves::paletaDaltonica.Ler() == 1, -212)
       .onValueChanged.AddListener([](bool on) { Chaves::paletaDaltonica.Gravar(on ? 1 : 0); });
-  Switch(t, kFullscreenToggle, Texto("Tela cheia", "Fullscreen"), engine::System::Fullscreen(), -266)
-      .onValueChanged.AddListener([](bool on) {
-        engine::System::SetFullscreen(on);
-        Chaves::telaCheia.Gravar(on ? 1 : 0);
-      });
+  engine::Toggle& fullscreen = Switch(t, kFullscreenToggle, Texto("Tela cheia", "Fullscreen"), engine::System::Fullscreen(), -266);
+  engine::Ref<AlternarTelaCheia> window(&fullscreen.gameObject().AddComponent<AlternarTelaCheia>());
+  fullscreen.onValueChanged.AddListener([window](bool) {
+    if (window) window->TrocarOpcao();
+  });
 }
 
 }  // namespace swarmfire

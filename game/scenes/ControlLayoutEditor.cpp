@@ -14,6 +14,7 @@
 #include "game/frontend/LayoutControle.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/ShipControls.h"
+#include "game/shared/Chaves.h"
 #include "game/shared/Controles.h"
 
 namespace swarmfire {
@@ -26,7 +27,7 @@ namespace {
 const Color kText = Color::Hex(0xe8f4ff);
 }  // namespace
 
-engine::GameObject& BuildControlLayoutEditor(engine::World& world) {
+LayoutEditor BuildControlLayoutEditor(engine::World& world) {
   // Its own canvas, over the menu's advertisement banner (900), which would hide the bottom of
   // the screen, and under the platform's own screens (1000).
   engine::GameObject& view = UiFactory::MakeCanvas(world, kLayoutEditor, 950);
@@ -90,7 +91,14 @@ engine::GameObject& BuildControlLayoutEditor(engine::World& world) {
   MakeMenuButton(t, kLayoutSave, Texto("SALVAR", "SAVE"), {{0, 1}, {530, -50}, {210, 64}}, kMenuCyan.WithAlpha(0.8f),
                  forEach(&ConfiguracaoPosicaoBotoes::SalvarConfig, Texto("Salvo!", "Saved!")));
   view.SetActive(false);
-  return view;
+  Ref<engine::GameObject> fixedPicture(f.joystickStatic);
+  Ref<engine::UiImage> base(f.joystickBase);
+  auto showMode = [fixedPicture, base](bool fixo) {
+    if (fixedPicture) fixedPicture->SetActive(fixo);
+    if (base) base->color = base->color.WithAlpha(fixo ? 0.0f : 1.0f);
+  };
+  showMode(Chaves::staticJoystick.Ler() == 1);
+  return {view, showMode};
 }
 
 }  // namespace swarmfire

@@ -7,6 +7,9 @@ class GameObject;
 class World;
 }  // namespace engine
 
+#include <functional>
+
+
 namespace swarmfire {
 
 /// Object names, for scripts and dumps.
@@ -17,7 +20,13 @@ inline constexpr const char* kLayoutLeave = "ConfiguracaoPosicaoBotoes.Sair";
 /// A copy is "ConfiguracaoPosicaoBotoes." + the control's name, its slider that + ".slTamanho".
 inline constexpr const char* kLayoutCopyPrefix = "ConfiguracaoPosicaoBotoes.";
 
+struct LayoutEditor {
+  engine::GameObject& view;
+  /// Shows the joystick's copy as a run will: the fixed stick's picture or the movable base.
+  std::function<void(bool fixo)> showJoystickMode;
+};
+
 /// The editor, a canvas of its own over the whole screen, inactive.
-engine::GameObject& BuildControlLayoutEditor(engine::World& world);
+LayoutEditor BuildControlLayoutEditor(engine::World& world);
 
 }  // namespace swarmfire

@@ -75,20 +75,21 @@ ControlSettings BuildControlSettings(engine::Transform& panel) {
   engine::Transform& t = column.transform();
   UiFactory::MakeLabel(t, "Controls caption", Texto("CONTROLES", "CONTROLS"), {{0.5f, 1}, {0, 0}, {370, 50}}, 36, kMenuCyan)
       .bold = true;
-  engine::GameObject& editor = BuildControlLayoutEditor(panel.gameObject().world());
+  const LayoutEditor editor = BuildControlLayoutEditor(panel.gameObject().world());
   MakeMenuButton(t, kEditLayoutButton, Texto("POSIÇÃO DOS CONTROLES", "CONTROL LAYOUT"), {{0.5f, 1}, {0, -80}, {350, 58}},
-                 kMenuButton, Show(editor, true));
+                 kMenuButton, Show(editor.view, true));
   engine::Toggle& fixed = UiFactory::MakeToggle(t, kStaticJoystickToggle, Texto("Joystick fixo", "Fixed joystick"),
                                                 {{0.5f, 1}, {0, -150}, {350, 40}}, kMenuCyan);
   auto& config = fixed.gameObject().AddComponent<ConfigStaticJoyStick>();
   engine::Ref<ConfigStaticJoyStick> ref(&config);
-  fixed.onValueChanged.AddListener([ref](bool) {
+  fixed.onValueChanged.AddListener([ref, show = editor.showJoystickMode](bool on) {
     if (ref) ref->TrocarOpcao();
+    show(on);
   });
   engine::GameObject& keys = BuildKeysPanel(panel);
   MakeMenuButton(t, kKeysButton, Texto("TECLAS E CONTROLE", "KEYS AND GAMEPAD"), {{0.5f, 1}, {0, -220}, {350, 58}}, kMenuButton,
                  Show(keys, true));
-  return {editor, keys};
+  return {editor.view, keys};
 }
 
 }  // namespace swarmfire

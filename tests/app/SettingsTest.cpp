@@ -156,6 +156,8 @@ TEST(Settings, FixedJoystickShowsOnlyItsStaticPictureUntilSwitchedOff) {
     {
       Launch menu(dir.Path(), "Main", toggle, 1.5);
       EXPECT_EQ(Chaves::staticJoystick.Ler(), fixed ? 1 : 0);
+      EXPECT_EQ(menu.world().FindByName("ConfiguracaoPosicaoBotoes.joystick.imgStatic", true)->activeSelf(), fixed)
+          << "the editor's copy shows the same";
     }
     // A thumb lands away from the stick's place.
     Launch run(dir.Path(), "Game", "at 0.1 pointer down 1 400 300\n", 0.2);
