@@ -1,8 +1,9 @@
 #pragma once
 // The on-screen stick. Its object's rectangle is the touch area; Horizontal and Vertical are in
 // −1..1. Fixed: the background stays put. Floating: the background appears where the thumb
-// lands and hides when released (or, with showAtRest, goes back to where it was placed). With no thumb on it, a gamepad's left stick drives the axes,
-// then the arrow keys or WASD, and failing that the stick an automation script set.
+// lands and hides when released (or, with showAtRest, goes back to where it was placed). With
+// no thumb on it, a gamepad's left stick drives the axes, then the arrow keys or WASD, and
+// failing that the stick an automation script set.
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiGraphic.h"
 
