@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,23 @@ TEST(Settings, ResetThenSaveGoesBackToTheDesign) {
   }
   Launch run(dir.Path(), "Game", "", 0.2);
   EXPECT_EQ(run.Rect("PlayerControl.ApertouAtirar").sizeDelta, (Vec2{170, 170}));
+}
+
+// A damaged layout still leaves every control on the screen at a usable size, and is kept as stored.
+TEST(Settings, ADamagedLayoutIsBroughtBackOnScreen) {
+  engine::test::TempDirectory dir;
+  engine::SavedData::Open(dir.Path());
+  Chaves::Tam("botaoTiro").Gravar(50);
+  Chaves::PosicaoX("botaoTiro").Gravar(std::numeric_limits<float>::quiet_NaN());
+  Chaves::PosicaoY("botaoTiro").Gravar(1e9f);
+  Chaves::Tam("botaoDina").Gravar(-3);
+  engine::SavedData::Close();
+  Launch run(dir.Path(), "Game", "", 0.2);
+  engine::RectTransform& fire = run.Rect("PlayerControl.ApertouAtirar");
+  EXPECT_EQ(fire.sizeDelta, (Vec2{170, 170} * 1.6f));
+  EXPECT_EQ(fire.anchoredPosition, (Vec2{-215, 720})) << "x as designed, y at the top edge";
+  EXPECT_EQ(run.Rect("PlayerControl.ExplodirDina").sizeDelta, (Vec2{110, 110} * 0.6f));
+  EXPECT_EQ(Chaves::Tam("botaoTiro").Ler(), 50) << "nothing rewritten";
 }
 
 // With the keys or a pad: pick the copy up, move it with the arrows, put it down.
