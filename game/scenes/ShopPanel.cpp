@@ -257,7 +257,7 @@ GameObject& BuildShopPanel(Transform& canvas) {
   const Tab tabs[] = {{"Skins", "NAVES", "SKINS", BuildSkins},
                       {"Trails", "RASTROS", "TRAILS", BuildTrails},
                       {"Upgrades", "MELHORIAS", "UPGRADES", BuildUpgrades},
-                      {"Perks", "PERKS", "PERKS", BuildPerks},
+                      {"Perks", "BÔNUS", "PERKS", BuildPerks},
                       {"Moedas", "MOEDAS", "COINS", BuildCoinPacks}};
   std::vector<UiImage*> tabImages;
   std::vector<GameObject*> pages;
