@@ -239,7 +239,8 @@ void MakeSpecialControl(Transform& hud, const std::string& name, const std::stri
 
 void BuildShipControls(Transform& hud, PlayerControl& ship) {
   ship.slEnergia = &MakeBar(hud, "PlayerControl.slEnergia", {{1, 1}, {-170, -36}, {280, 18}}, kHudCyan);
-  UiFactory::MakeLabel(hud, "Energy caption", engine::System::Language() == "Portuguese" ? "ENERGIA" : "ENERGY", {{1, 1}, {-170, -62}, {280, 24}}, 18, kHudCyan.WithAlpha(0.7f));
+  UiFactory::MakeLabel(hud, "Energy caption", engine::System::Language() == "Portuguese" ? "ENERGIA" : "ENERGY",
+                       {{1, 1}, {-170, -62}, {280, 24}}, 18, kHudCyan.WithAlpha(0.7f));
   ship.slFire = &MakeBar(hud, "PlayerControl.slFire", {{1, 1}, {-170, -88}, {280, 14}}, Color::Hex(0xff8a2a));
   ship.slFire->gameObject().SetActive(false);
   if (auto* shield = ship.forceShield ? ship.forceShield->GetComponent<DesativadorShield>() : nullptr) {
