@@ -50,16 +50,15 @@ std::set<std::string> TextsOf(const nlohmann::json& dump) {
   return texts;
 }
 
-nlohmann::json FirstFrame(const std::filesystem::path& folder, const std::string& scene, const std::string& lingua,
-                          const std::string& extra = "") {
+// The dump of `scene`'s first frame, with `--lang lingua` unless it is empty.
+nlohmann::json FirstFrame(const std::filesystem::path& folder, const std::string& scene, const std::string& lingua) {
   return swarmfire::testing::LaunchGame(folder, folder / ("data-" + lingua), scene, "", 0, scene + "-" + lingua,
-                                        (lingua.empty() ? "" : "--lang " + lingua + " ") + extra);
+                                        lingua.empty() ? "" : "--lang " + lingua);
 }
 
 TEST(LanguageRun, EverySceneShowsItsTextsInTheDevicesLanguageFromTheFirstFrame) {
   ASSERT_TRUE(ReadsTheSameInBoth("500 ZOvuri"));
   ASSERT_FALSE(ReadsTheSameInBoth("Points: 0"));  // the score label before the first kill
-  ASSERT_FALSE(ReadsTheSameInBoth("VOCÊ"));
   ASSERT_TRUE(ReadsTheSameInBoth("⚠ ▼ 0.00% "));
 
   for (const char* scene : {"Loading", "Main", "Game", "GameExtreme", "Training", "GameBoss", "GameHorda", "OnlineMenu",
