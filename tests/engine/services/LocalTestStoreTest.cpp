@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/services/LocalTestStore.h"
 #include "engine/services/StoreConfirmOverlay.h"
@@ -114,6 +115,25 @@ TEST(LocalTestStoreTest, PurchaseOfAGameKilledBeforeCreditingComesBackOnce) {
     deliveries += static_cast<int>(std::count(r.events.begin(), r.events.end(), "process coins500"));
   }
   EXPECT_EQ(deliveries, 1);
+}
+
+// The store's own texts follow the device: Portuguese on a Portuguese one, English on any other.
+TEST(LocalTestStoreTest, TheConfirmationSpeaksTheDevicesLanguage) {
+  for (const char* lingua : {"Portuguese", "Spanish"}) {
+    const bool pt = std::string(lingua) == "Portuguese";
+    System::OverrideLanguage(lingua);
+    World world;
+    auto store = LocalTestStore::InMemory(Listings());
+    Recorder r;
+    store->Initialize(Config(), r);
+    r.Buy("coins500");
+    world.Frame(1.0 / 60);
+    auto text = [&](const char* name) { return world.FindByName(name)->GetComponentInChildren<Label>()->text(); };
+    EXPECT_EQ(text("TestStore.Header"), pt ? "LOJA DE TESTE LOCAL" : "LOCAL TEST STORE") << lingua;
+    EXPECT_EQ(text(StoreConfirmOverlay::kCancelButton), pt ? "Cancelar" : "Cancel");
+    EXPECT_EQ(text(StoreConfirmOverlay::kBuyButton), pt ? "Comprar (teste)" : "Buy (test)");
+  }
+  System::OverrideLanguage("");
 }
 
 TEST(LocalTestStoreTest, ConfirmationIsMarkedAsTestStoreAndItsButtonsAnswer) {
