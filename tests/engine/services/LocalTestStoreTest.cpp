@@ -123,11 +123,7 @@ TEST(LocalTestStoreTest, TheConfirmationSpeaksTheDevicesLanguage) {
     const bool pt = std::string(lingua) == "Portuguese";
     System::OverrideLanguage(lingua);
     World world;
-    auto store = LocalTestStore::InMemory(Listings());
-    Recorder r;
-    store->Initialize(Config(), r);
-    r.Buy("coins500");
-    world.Frame(1.0 / 60);
+    StoreConfirmOverlay::Open(world, "500 coins", "free", [] {}, [] {});
     auto text = [&](const char* name) { return world.FindByName(name)->GetComponentInChildren<Label>()->text(); };
     EXPECT_EQ(text("TestStore.Header"), pt ? "LOJA DE TESTE LOCAL" : "LOCAL TEST STORE") << lingua;
     EXPECT_EQ(text(StoreConfirmOverlay::kCancelButton), pt ? "Cancelar" : "Cancel");
