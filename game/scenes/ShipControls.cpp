@@ -11,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/scenes/ArenaScene.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/MenuWidgets.h"
 #include "game/shared/Controles.h"
 
 namespace swarmfire {
@@ -105,8 +106,9 @@ ShipControlFaces BuildShipControlFaces(engine::Transform& parent, std::string_vi
   f.bars = &Place(UiFactory::MakeObject(parent, n("Ship bars", kBarras), {}), ControleNamed(kBarras));
   engine::Transform& b = f.bars->transform();
   f.energy = &MakeBar(b, n("PlayerControl.slEnergia", kBarras, "energy"), {{0.5f, 0.5f}, {0, 35}, {280, 18}}, kHudCyan);
-  UiFactory::MakeLabel(b, n("Energy caption", kBarras, "caption"), "ENERGY", {{0.5f, 0.5f}, {0, 6}, {280, 24}}, 18,
-                       kHudCyan.WithAlpha(0.7f));
+  Traduzir(UiFactory::MakeLabel(b, n("Energy caption", kBarras, "caption"), "", {{0.5f, 0.5f}, {0, 6}, {280, 24}}, 18,
+                                kHudCyan.WithAlpha(0.7f)),
+           "ENERGIA", "ENERGY");
   f.fireBoost = &MakeBar(b, n("PlayerControl.slFire", kBarras, "fire"), {{0.5f, 0.5f}, {0, -15}, {280, 14}}, Color::Hex(0xff8a2a));
   f.shield = &MakeBar(b, n("DesativadorShield.slTimer", kBarras, "shield"), {{0.5f, 0.5f}, {0, -37}, {280, 14}}, Color::Hex(0x3d8bff));
   return f;
