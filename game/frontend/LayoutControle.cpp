@@ -42,24 +42,28 @@ void LayoutControle::Posicionar(engine::Vec2 posicao) {
   r.anchoredPosition = {engine::Clamp(posicao.x, -ancora.x, pai.w - ancora.x), engine::Clamp(posicao.y, -ancora.y, pai.h - ancora.y)};
 }
 
+namespace {
+// A stored value that is not a number is left out, as if absent.
+std::optional<float> Ler(const Chaves::Float& chave) {
+  if (!chave.Existe()) return std::nullopt;
+  const float v = chave.Ler();
+  if (std::isfinite(v)) return v;
+  spdlog::warn("control layout: {} is not a number, ignored", chave.nome());
+  return std::nullopt;
+}
+}  // namespace
+
+engine::Vec2 LayoutControle::PosicaoSalva(std::string_view nome, engine::Vec2 desenhada) {
+  return {Ler(Chaves::PosicaoX(nome)).value_or(desenhada.x), Ler(Chaves::PosicaoY(nome)).value_or(desenhada.y)};
+}
+
 std::optional<float> LayoutControle::Carregar(std::string_view nome) {
-  std::optional<float> tamanho;
-  // A value that is not a number is left out, as if absent.
-  const auto ler = [nome](const Chaves::Float& chave) -> std::optional<float> {
-    if (!chave.Existe()) return std::nullopt;
-    const float v = chave.Ler();
-    if (std::isfinite(v)) return v;
-    spdlog::warn("control layout: {} is not a number, ignored", chave.nome());
-    return std::nullopt;
-  };
-  if (const auto tam = ler(Chaves::Tam(nome))) {
-    tamanho = engine::Clamp(*tam, kTamanhoMin, kTamanhoMax);
+  std::optional<float> tamanho = Ler(Chaves::Tam(nome));
+  if (tamanho) {
+    tamanho = engine::Clamp(*tamanho, kTamanhoMin, kTamanhoMax);
     Escalar(*tamanho);
   }
-  engine::Vec2 p = Posicao();
-  if (const auto x = ler(Chaves::PosicaoX(nome))) p.x = *x;
-  if (const auto y = ler(Chaves::PosicaoY(nome))) p.y = *y;
-  Posicionar(p);
+  Posicionar(PosicaoSalva(nome, Posicao()));
   return tamanho;
 }
 

@@ -33,6 +33,9 @@ class LayoutControle {
   /// Places the control; its centre is kept inside its parent, so no layout loses a control
   /// off the screen (a narrower window than the one it was saved on, a damaged store).
   void Posicionar(engine::Vec2 posicao);
+  /// Where the layout saved under `nome` puts a control designed at `desenhada` (each axis as
+  /// designed where nothing usable is stored), before it is kept inside its parent.
+  static engine::Vec2 PosicaoSalva(std::string_view nome, engine::Vec2 desenhada);
   /// Applies the layout saved under `nome` ("tam" + nome, nome + "X", nome + "Y"), each part only
   /// when its key exists; returns the stored scale factor, if any.
   std::optional<float> Carregar(std::string_view nome);

@@ -36,6 +36,7 @@
 #include "game/art/ShipArt.h"
 #include "game/frontend/CarregarDadosConfig.h"
 #include "game/frontend/CarregarSkinGameplay.h"
+#include "game/frontend/LayoutControle.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
@@ -256,10 +257,12 @@ void BuildShipControls(Transform& hud, PlayerControl& ship) {
   if (auto* shield = ship.forceShield ? ship.forceShield->GetComponent<DesativadorShield>() : nullptr) shield->slTimer = f.shield;
   f.shield->gameObject().SetActive(false);
 
-  // The touch area is the half of the screen the stick rests in. The stick is a control of the
-  // whole screen, so its saved place means the same here and in the editor.
+  // The touch area is the half of the screen the stick rests in (its layout applies once the
+  // scene is built). The stick is a control of the whole screen, so its saved place means the
+  // same here and in the editor.
   auto& r = *area.GetComponent<engine::RectTransform>();
-  const bool right = f.joystickBase->rect().center().x > r.parentRect().x + r.parentRect().w / 2;
+  const float restX = LayoutControle::PosicaoSalva(controles::kJoystick, ControleNamed(controles::kJoystick).centro).x;
+  const bool right = restX > r.parentRect().w / 2;
   r.anchorMin = {right ? 0.5f : 0.0f, 0};
   r.anchorMax = {right ? 1.0f : 0.5f, 0.8f};
   r.sizeDelta = {0, 0};

@@ -131,7 +131,8 @@ TEST(Settings, ResetThenSaveGoesBackToTheDesign) {
   EXPECT_EQ(run.Rect("PlayerControl.ApertouAtirar").sizeDelta, (Vec2{170, 170}));
 }
 
-// A damaged layout still leaves every control on the screen at a usable size, and is kept as stored.
+// A damaged layout still leaves every control on the screen at a usable size, and is kept as
+// stored; a stick laid out on the right is steered from the right half.
 TEST(Settings, ADamagedLayoutIsBroughtBackOnScreen) {
   engine::test::TempDirectory dir;
   engine::SavedData::Open(dir.Path());
@@ -139,6 +140,7 @@ TEST(Settings, ADamagedLayoutIsBroughtBackOnScreen) {
   Chaves::PosicaoX("botaoTiro").Gravar(std::numeric_limits<float>::quiet_NaN());
   Chaves::PosicaoY("botaoTiro").Gravar(1e9f);
   Chaves::Tam("botaoDina").Gravar(-3);
+  Chaves::PosicaoX("joystick").Gravar(1000);  // on the right: the touch area follows it there
   engine::SavedData::Close();
   Launch run(dir.Path(), "Game", "", 0.2);
   engine::RectTransform& fire = run.Rect("PlayerControl.ApertouAtirar");
@@ -146,6 +148,7 @@ TEST(Settings, ADamagedLayoutIsBroughtBackOnScreen) {
   EXPECT_EQ(fire.anchoredPosition, (Vec2{-215, 720})) << "x as designed, y at the top edge";
   EXPECT_EQ(run.Rect("PlayerControl.ExplodirDina").sizeDelta, (Vec2{110, 110} * 0.6f));
   EXPECT_EQ(Chaves::Tam("botaoTiro").Ler(), 50) << "nothing rewritten";
+  EXPECT_EQ(run.Rect("PlayerControl.joystick").rect().x, 640);
 }
 
 // With the keys or a pad: pick the copy up, move it with the arrows, put it down.
