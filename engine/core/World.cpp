@@ -357,6 +357,7 @@ void World::DestroyNow(GameObject& root) {
 }
 
 void World::FlushDestroyed() {
+  SweepAllStale();
   if (graveyard_.empty()) return;
   SweepRoutines();
   auto eraseDead = [](std::vector<Component*>& list) {
@@ -449,7 +450,9 @@ GameObject* World::FindByName(std::string_view name, bool includeInactive) const
 
 const std::vector<GameObject*>* World::TagList(std::string_view tag) const {
   auto it = byTag_.find(tag);
-  return it == byTag_.end() || it->second.empty() ? nullptr : &it->second;
+  if (it == byTag_.end()) return nullptr;
+  SweepStale(it->second);
+  return it->second.empty() ? nullptr : &it->second;
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
@@ -499,8 +502,45 @@ void World::List(GameObject& o) {
 
 void World::Unlist(GameObject& o) {
   o.listed_ = false;
-  if (auto it = byTag_.find(std::string_view(o.tag())); it != byTag_.end()) EraseInOrder(it->second, &o, GenerationKey);
+  auto it = byTag_.find(std::string_view(o.tag()));
+  // An object being destroyed is never listed again, so its entries can wait for a sweep; they
+  // stay sorted in place meanwhile, and inserts and erases around them work as before.
+  if (o.destroying_) {
+    if (it != byTag_.end()) MarkStale(it->second);
+    for (auto& c : o.components_) MarkStale(c->type_);
+    return;
+  }
+  if (it != byTag_.end()) EraseInOrder(it->second, &o, GenerationKey);
   for (auto& c : o.components_) EraseInOrder(byType_[c->type_], c.get(), CreationKey);
+}
+
+void World::MarkStale(std::vector<GameObject*>& tagList) {
+  if (std::find(staleTags_.begin(), staleTags_.end(), &tagList) == staleTags_.end()) staleTags_.push_back(&tagList);
+}
+
+void World::MarkStale(ComponentTypeId type) {
+  if (std::find(staleTypes_.begin(), staleTypes_.end(), type) == staleTypes_.end()) staleTypes_.push_back(type);
+}
+
+void World::SweepStale(std::vector<GameObject*>& tagList) const {
+  auto it = std::find(staleTags_.begin(), staleTags_.end(), &tagList);
+  if (it == staleTags_.end()) return;
+  staleTags_.erase(it);
+  std::erase_if(tagList, [](GameObject* o) { return !o->listed_; });
+}
+
+const std::vector<Component*>& World::SweptTypeList(ComponentTypeId type) const {
+  auto& list = byType_[type];
+  auto it = std::find(staleTypes_.begin(), staleTypes_.end(), type);
+  if (it == staleTypes_.end()) return list;
+  staleTypes_.erase(it);
+  std::erase_if(list, [](Component* c) { return !c->owner_->listed_; });
+  return list;
+}
+
+void World::SweepAllStale() {
+  while (!staleTags_.empty()) SweepStale(*staleTags_.back());
+  while (!staleTypes_.empty()) SweptTypeList(staleTypes_.back());
 }
 
 void World::ListComponent(Component& c) {
