@@ -16,7 +16,7 @@
 #include "game/arcade/ScriptInimigo.h"
 #include "game/art/EffectArt.h"
 #include "game/scenes/CollisionLayers.h"
-#include "game/scenes/EffectBurst.h"
+#include "game/arcade/EffectBurst.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/SpriteFrames.h"
 #include "game/shared/Tags.h"

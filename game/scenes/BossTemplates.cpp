@@ -14,7 +14,7 @@
 #include "game/modes/VirusProtetor.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/CollisionLayers.h"
-#include "game/scenes/EffectBurst.h"
+#include "game/arcade/EffectBurst.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/SpriteFrames.h"
 #include "game/shared/Tags.h"
