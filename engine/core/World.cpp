@@ -519,7 +519,10 @@ void World::MarkStale(std::vector<GameObject*>& tagList) {
 }
 
 void World::MarkStale(ComponentTypeId type) {
-  if (std::find(staleTypes_.begin(), staleTypes_.end(), type) == staleTypes_.end()) staleTypes_.push_back(type);
+  if (typeStale_.size() <= type) typeStale_.resize(type + 1);
+  if (typeStale_[type]) return;
+  typeStale_[type] = true;
+  staleTypes_.push_back(type);
 }
 
 void World::SweepStale(std::vector<GameObject*>& tagList) const {
@@ -531,9 +534,9 @@ void World::SweepStale(std::vector<GameObject*>& tagList) const {
 
 const std::vector<Component*>& World::SweptTypeList(ComponentTypeId type) const {
   auto& list = byType_[type];
-  auto it = std::find(staleTypes_.begin(), staleTypes_.end(), type);
-  if (it == staleTypes_.end()) return list;
-  staleTypes_.erase(it);
+  if (type >= typeStale_.size() || !typeStale_[type]) return list;
+  typeStale_[type] = false;
+  staleTypes_.erase(std::find(staleTypes_.begin(), staleTypes_.end(), type));
   std::erase_if(list, [](Component* c) { return !c->owner_->listed_; });
   return list;
 }

@@ -187,6 +187,7 @@ class World {
   mutable std::vector<std::vector<Component*>> byType_;
   mutable std::vector<std::vector<GameObject*>*> staleTags_;  // lists holding destroyed objects
   mutable std::vector<ComponentTypeId> staleTypes_;
+  mutable std::vector<bool> typeStale_;  // by type id: in staleTypes_
   std::vector<ComponentTypeId> typesSeen_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<DelayedDestroy> delayed_;
