@@ -83,21 +83,37 @@ GameObject& World::Instantiate(const Prefab& prefab, std::optional<Vec3> positio
   return root;
 }
 
+namespace {
+// Depth first, parents before children, children in order. Most objects that come and go by
+// the hundred (viruses, bullets) have no children: they need no stack.
+template <class F>
+void ForSubtree(GameObject& root, F&& f) {
+  if (root.transform().children().empty()) {
+    f(root);
+    return;
+  }
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    f(*o);
+    auto& children = o->transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+  }
+}
+}  // namespace
+
 void World::Destroy(GameObject& object, float delay) {
   if (delay > 0) {
     delayed_.push_back({Ref<GameObject>(&object), clock_.time + delay});
     return;
   }
   if (object.destroying_) return;
-  std::vector<GameObject*> stack{&object};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    o->destroying_ = true;
-    o->RefreshListed();
-    for (auto& c : o->components_) c->RefreshDispatch();
-    for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
-  }
+  ForSubtree(object, [](GameObject& o) {
+    o.destroying_ = true;
+    o.RefreshListed();
+    for (auto& c : o.components_) c->RefreshDispatch();
+  });
   destroyQueue_.emplace_back(&object);
 }
 
@@ -136,19 +152,6 @@ void World::DisableComponent(Component& c) {
   c.OnDisable();
 }
 
-namespace {
-template <class F>
-void ForSubtree(GameObject& root, F&& f) {
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    f(*o);
-    auto& children = o->transform().children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
-  }
-}
-}  // namespace
 
 void World::NotifyActivation(GameObject& root) {
   std::vector<Ref<GameObject>> order;
@@ -330,8 +333,10 @@ void World::EndOfFrame() {
 }
 
 void World::DestroyNow(GameObject& root) {
-  std::vector<GameObject*> subtree;
-  ForSubtree(root, [&](GameObject& o) { subtree.push_back(&o); });
+  GameObject* leaf = &root;
+  std::vector<GameObject*> several;
+  if (!root.transform().children().empty()) ForSubtree(root, [&](GameObject& o) { several.push_back(&o); });
+  const std::span<GameObject* const> subtree = several.empty() ? std::span<GameObject* const>(&leaf, 1) : several;
   for (GameObject* o : subtree) {
     o->destroying_ = true;
     o->RefreshListed();
