@@ -152,7 +152,6 @@ void World::DisableComponent(Component& c) {
   c.OnDisable();
 }
 
-
 void World::NotifyActivation(GameObject& root) {
   std::vector<Ref<GameObject>> order;
   ForSubtree(root, [&](GameObject& o) { order.emplace_back(&o); });
