@@ -86,6 +86,7 @@ std::vector<SpriteRecipe> MakeRecipes() {
   add("ui_button_pressed", 240, 72, [] { return DrawButton(240, 72, true); });
   add("ui_fire_button", 128, 128, [] { return DrawFireButton(128); });
   add("ui_joystick_base", 192, 192, [] { return DrawJoystickBase(192); });
+  add("ui_joystick_fixed", 192, 192, [] { return DrawJoystickFixed(192); });
   add("ui_joystick_knob", 96, 96, [] { return DrawJoystickKnob(96); });
   add("ui_bar_frame", 320, 32, [] { return DrawBarFrame(320, 32); });
   add("ui_bar_energy", 320, 32, [] { return DrawBarFill(320, 32, kCyan); });

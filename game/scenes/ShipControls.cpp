@@ -87,8 +87,8 @@ ShipControlFaces BuildShipControlFaces(engine::Transform& parent, std::string_vi
   f.joystickBase = &Badge(parent, n("PlayerControl.joystick.Background", kJoystick), kJoystick, "ui_joystick_base");
   f.joystickBase->raycastTarget = false;  // in a run the stick's touch area takes the presses
   engine::UiImage& fixed = UiFactory::MakePanel(f.joystickBase->transform(), n("CarregarDadosConfig.imgStatic", kJoystick, "imgStatic"),
-                                                kHudLime);
-  fixed.sprite = art.sprite("ui_joystick_base");
+                                                Color::White());
+  fixed.sprite = art.sprite("ui_joystick_fixed");
   fixed.raycastTarget = false;
   f.joystickStatic = &fixed.gameObject();
   f.joystickStatic->SetActive(false);
