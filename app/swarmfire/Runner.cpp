@@ -149,6 +149,8 @@ void Runner::Frame() {
   if (options_.headless) PaceOnline();
   // Headless runs draw only the frame a screenshot takes; an unfocused window draws nothing.
   if (!options_.headless && display_->focused()) display_->Render(*world_);
+  // After drawing: the first frame is on screen before the sound device starts opening.
+  audio_->Update();
 }
 
 void Runner::PaceOnline() {

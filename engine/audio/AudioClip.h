@@ -14,7 +14,7 @@ namespace engine {
 
 class PcmClip;
 
-class AudioClip {
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
  public:
   /// Throws std::invalid_argument unless channels is 1 or 2, the rate is positive and the
   /// samples fill whole frames.

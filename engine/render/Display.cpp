@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -48,8 +49,15 @@ bool IsFullscreenToggle(const SDL_Event& e) {
 }
 
 // The PNG bytes of `surface`. SDL_image does not report a failed write to a file (a full disk
-// reads as success), so the image is encoded in memory and written by us.
+// reads as success), so the image is encoded in memory and written by us. SDL_image and its
+// image format libraries are opened with the first screenshot, not at launch.
 bool EncodePng(SDL_Surface* surface, std::vector<char>& png) {
+  static SharedLibrary image(SWARMFIRE_IMAGE_LIBRARY);
+  static decltype(&IMG_SavePNG_RW) savePng = nullptr;
+  if (!savePng && !image.Bind(savePng, "IMG_SavePNG_RW")) {
+    SDL_SetError("%s", image.error().c_str());
+    return false;
+  }
   SDL_RWops* sink = SDL_AllocRW();
   if (!sink) return false;
   sink->hidden.unknown.data1 = &png;
@@ -63,7 +71,7 @@ bool EncodePng(SDL_Surface* surface, std::vector<char>& png) {
     SDL_FreeRW(rw);
     return 0;
   };
-  return IMG_SavePNG_RW(surface, sink, 1) == 0;
+  return savePng(surface, sink, 1) == 0;
 }
 }  // namespace
 
