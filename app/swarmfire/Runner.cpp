@@ -81,6 +81,7 @@ void Runner::OpenDisplay() {
     display.fullscreen = options_.fullscreen;
     display.icon = art::DrawIcon(64);
   }
+  display.cacheFolder = options_.cacheDir;
   display_ = std::make_unique<engine::Display>(display);
   engine::AudioOptions audio;
   audio.headless = options_.headless;

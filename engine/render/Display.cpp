@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -81,6 +82,9 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     renderer_ = std::make_unique<NullRenderer>();
     return;
   }
+  // Alongside opening the window and building the first scene.
+  TextRasterizer::Shared().FindFontsAhead();
+  TextRasterizer::Shared().SetDiskCache(TextCache(options_.cacheFolder));
   if (options_.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     options_.renderDriver = "software";
@@ -122,6 +126,8 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
   SDL_RenderSetLogicalSize(r, options_.designWidth, options_.designHeight);
   renderer_ = std::make_unique<SdlRenderer>(r);
   feed_ = std::make_unique<SdlInputFeed>();
+  // Offscreen runs draw only at the end: pads start now. A window starts them after its first frame.
+  if (options_.offscreen) feed_->OpenGamepads();
   // After the renderer, which follows the window's new size from then on.
   if (options_.fullscreen) SetFullscreen(true);
   System::SetUrlOpener([](const std::string& url) {
@@ -208,6 +214,11 @@ void Display::Render(World& world) {
   lastDrawCalls_ = drawer_.Draw(world, *renderer_, static_cast<float>(options_.designWidth),
                                 static_cast<float>(options_.designHeight));
   renderer_->Present();
+  if (std::exchange(firstFrame_, false)) {
+    // What the first frame waited for no longer holds the next ones up.
+    if (feed_) feed_->OpenGamepads();
+    TextRasterizer::Shared().SetDiskCache(std::nullopt);
+  }
 }
 
 float Display::OutputScale() const {
