@@ -1,8 +1,11 @@
 #pragma once
 // Drives the game: the world, the frame loop and the scripted input of automation runs.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "app/swarmfire/NetworkSetup.h"
 #include "app/swarmfire/Options.h"
@@ -14,12 +17,20 @@
 
 namespace swarmfire {
 
+/// The saved data could not be opened: the program stops with exit code 2.
+struct SavedDataError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class Runner {
  public:
   /// Headless frame time; also the unit of --seconds and script times in headless runs.
   static constexpr double kFixedFrame = 1.0 / 60.0;
 
-  Runner(Options options, std::vector<ScriptStep> script);
+  /// `awaitData`, when given, is called once the window is open and before the first scene is
+  /// built: it waits for the saved data opening alongside and returns its error, thrown as a
+  /// SavedDataError.
+  Runner(Options options, std::vector<ScriptStep> script, const std::function<std::string()>& awaitData = {});
   ~Runner();
 
   /// Runs until --seconds have passed, the script quits or the game asks to; returns the exit code

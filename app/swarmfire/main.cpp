@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <future>
 #include <stdexcept>
 
 #include "app/swarmfire/CacheFolder.h"
@@ -33,19 +34,26 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (std::string error = swarmfire::OpenSavedData(options); !error.empty()) {
-    std::fprintf(stderr, "swarmfire: %s\n", error.c_str());
-    return 2;
-  }
-  swarmfire::OpenGameServices(options);
-  swarmfire::OpenStore(options);
+  // The databases open on a helper thread while the window opens: the first frame waits for both.
+  auto data = std::async(std::launch::async, [&options] {
+    std::string error = swarmfire::OpenSavedData(options);
+    if (error.empty()) {
+      swarmfire::OpenGameServices(options);
+      swarmfire::OpenStore(options);
+    }
+    return error;
+  });
   int code = 1;
   try {
-    swarmfire::Runner runner(options, std::move(script.steps));
+    swarmfire::Runner runner(options, std::move(script.steps), [&data] { return data.get(); });
     code = runner.Run();
+  } catch (const swarmfire::SavedDataError& e) {
+    std::fprintf(stderr, "swarmfire: %s\n", e.what());
+    code = 2;
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "swarmfire: %s (without a display, run with --headless)\n", e.what());
   }
+  if (data.valid()) data.wait();  // a window that failed to open did not wait for it
   engine::Store::Install(nullptr);
   engine::SavedData::Close();
   return code;
