@@ -32,7 +32,7 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
-Runner::Runner(Options options, std::vector<ScriptStep> script, const std::function<std::string()>& awaitData)
+Runner::Runner(Options options, std::vector<ScriptStep> script, const std::function<void()>& awaitData)
     : options_(std::move(options)), script_(std::move(script)), world_(std::make_unique<engine::World>()) {
   uint32_t seed = options_.seed.value_or(static_cast<uint32_t>(std::random_device{}()));
   engine::Random::InitState(seed);
@@ -44,8 +44,7 @@ Runner::Runner(Options options, std::vector<ScriptStep> script, const std::funct
   // make only what they draw (a screenshot) or play (nothing: the sound is silent).
   GameArt::Configure({options_.cacheDir, !options_.headless});
   OpenDisplay();
-  if (awaitData)
-    if (std::string error = awaitData(); !error.empty()) throw SavedDataError(error);
+  if (awaitData) awaitData();
   // The recording starts from the saved data as opened.
   if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>(options_, seed);
   network_ = std::make_unique<NetworkSetup>(options_);

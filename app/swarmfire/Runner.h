@@ -4,8 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
-#include <string>
 
 #include "app/swarmfire/NetworkSetup.h"
 #include "app/swarmfire/Options.h"
@@ -17,20 +15,14 @@
 
 namespace swarmfire {
 
-/// The saved data could not be opened: the program stops with exit code 2.
-struct SavedDataError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 class Runner {
  public:
   /// Headless frame time; also the unit of --seconds and script times in headless runs.
   static constexpr double kFixedFrame = 1.0 / 60.0;
 
   /// `awaitData`, when given, is called once the window is open and before the first scene is
-  /// built: it waits for the saved data opening alongside and returns its error, thrown as a
-  /// SavedDataError.
-  Runner(Options options, std::vector<ScriptStep> script, const std::function<std::string()>& awaitData = {});
+  /// built: it waits for the saved data opening alongside.
+  Runner(Options options, std::vector<ScriptStep> script, const std::function<void()>& awaitData = {});
   ~Runner();
 
   /// Runs until --seconds have passed, the script quits or the game asks to; returns the exit code

@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <functional>
 #include <future>
+#include <vector>
 #include <stdexcept>
 
 #include "app/swarmfire/CacheFolder.h"
@@ -34,26 +36,26 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // The databases open on a helper thread while the window opens: the first frame waits for both.
-  auto data = std::async(std::launch::async, [&options] {
-    std::string error = swarmfire::OpenSavedData(options);
-    if (error.empty()) {
-      swarmfire::OpenGameServices(options);
-      swarmfire::OpenStore(options);
-    }
-    return error;
-  });
+  if (std::string error = swarmfire::CheckPrefs(options); !error.empty()) {
+    std::fprintf(stderr, "swarmfire: %s\n", error.c_str());
+    return 2;
+  }
+  // The databases open on helper threads while the window opens: the first frame waits for all.
+  std::vector<std::future<void>> opening;
+  for (auto open : {swarmfire::OpenSavedData, swarmfire::OpenGameServices, swarmfire::OpenStore})
+    opening.push_back(std::async(std::launch::async, open, std::cref(options)));
+  auto awaitData = [&opening] {
+    for (auto& open : opening) open.get();
+  };
   int code = 1;
   try {
-    swarmfire::Runner runner(options, std::move(script.steps), [&data] { return data.get(); });
+    swarmfire::Runner runner(options, std::move(script.steps), awaitData);
     code = runner.Run();
-  } catch (const swarmfire::SavedDataError& e) {
-    std::fprintf(stderr, "swarmfire: %s\n", e.what());
-    code = 2;
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "swarmfire: %s (without a display, run with --headless)\n", e.what());
   }
-  if (data.valid()) data.wait();  // a window that failed to open did not wait for it
+  for (auto& open : opening)  // a window that failed to open did not wait for them
+    if (open.valid()) open.wait();
   engine::Store::Install(nullptr);
   engine::SavedData::Close();
   return code;
