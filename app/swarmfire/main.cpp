@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <functional>
 #include <future>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 #include "app/swarmfire/CacheFolder.h"
 #include "app/swarmfire/GameServicesSetup.h"
@@ -12,6 +12,7 @@
 #include "app/swarmfire/Script.h"
 #include "app/swarmfire/StoreSetup.h"
 #include "engine/core/Log.h"
+#include "engine/core/System.h"
 #include "engine/services/StorePlatform.h"
 #include "engine/store/SavedData.h"
 #include "game/scenes/Scenes.h"
@@ -41,9 +42,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The databases open on helper threads while the window opens: the first frame waits for all.
+  // The store is worded in the language known before the run applies --lang; read here, before
+  // the window adds the desktop's own list.
+  const std::string language = options.lang.empty() ? engine::System::Language() : options.lang;
   std::vector<std::future<void>> opening;
-  for (auto open : {swarmfire::OpenSavedData, swarmfire::OpenGameServices, swarmfire::OpenStore})
+  for (auto open : {swarmfire::OpenSavedData, swarmfire::OpenGameServices})
     opening.push_back(std::async(std::launch::async, open, std::cref(options)));
+  opening.push_back(std::async(std::launch::async, swarmfire::OpenStore, std::cref(options), std::cref(language)));
   auto awaitData = [&opening] {
     for (auto& open : opening) open.get();
   };
