@@ -84,12 +84,18 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) 
     auto data = std::make_shared<Converted>();
     data->free = mix_.FreeChunk;
     size_t bytes = clip.samples().size() * sizeof(int16_t);
-    cvt.len = static_cast<int>(bytes);
-    data->bytes.resize(bytes * static_cast<size_t>(cvt.len_mult));
-    std::memcpy(data->bytes.data(), clip.samples().data(), bytes);
-    cvt.buf = data->bytes.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return kNoVoice;
-    data->chunk = mix_.QuickLoad_RAW(data->bytes.data(), static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len));
+    // A clip already in the device format (the music) is played from its own samples: a copy
+    // would double the largest buffers the game holds.
+    auto* samples = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples().data()));
+    if (cvt.needed) {
+      cvt.len = static_cast<int>(bytes);
+      data->bytes.resize(bytes * static_cast<size_t>(cvt.len_mult));
+      std::memcpy(data->bytes.data(), samples, bytes);
+      cvt.buf = data->bytes.data();
+      if (SDL_ConvertAudio(&cvt) != 0) return kNoVoice;
+    }
+    data->chunk = cvt.needed ? mix_.QuickLoad_RAW(data->bytes.data(), static_cast<Uint32>(cvt.len_cvt))
+                             : mix_.QuickLoad_RAW(samples, static_cast<Uint32>(bytes));
     if (!data->chunk) return kNoVoice;
     clip.backendData = data;
     clip.backendOwner = this;
