@@ -1,13 +1,12 @@
 #include "engine/render/TextCache.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <fstream>
 
 #include <fmt/format.h>
+
+#include "engine/core/ReplaceFile.h"
 
 namespace engine {
 
@@ -56,29 +55,16 @@ std::optional<TextBitmap> TextCache::Load(const std::string& key) const {
 
 void TextCache::Store(const std::string& key, const TextBitmap& bitmap) const {
   if (folder_.empty() || bitmap.rgba.size() != static_cast<size_t>(bitmap.width) * bitmap.height * 4) return;
-  static std::atomic<unsigned> serial{0};
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  const auto final = File(key);
-  auto temporary = final;
-  temporary += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(serial++);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  const auto file = File(key);
+  const bool stored = ReplaceFile(file, [&](std::ostream& out) {
     const uint32_t sizes[3] = {static_cast<uint32_t>(key.size()), static_cast<uint32_t>(bitmap.width),
                                static_cast<uint32_t>(bitmap.height)};
     out.write(kMagic.data(), kMagic.size());
     out.write(reinterpret_cast<const char*>(sizes), sizeof sizes);
     out.write(key.data(), static_cast<std::streamsize>(key.size()));
     out.write(reinterpret_cast<const char*>(bitmap.rgba.data()), static_cast<std::streamsize>(bitmap.rgba.size()));
-    if (!out.flush()) {
-      out.close();
-      std::filesystem::remove(temporary, ec);
-      return;
-    }
-  }
-  std::filesystem::rename(temporary, final, ec);
-  if (ec) std::filesystem::remove(temporary, ec);
-  else used_.insert(final);
+  });
+  if (stored) used_.insert(file);
 }
 
 void TextCache::Prune() const {
