@@ -1,9 +1,8 @@
 #include "engine/input/SdlInputFeed.h"
 
-#include <utility>
-
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
