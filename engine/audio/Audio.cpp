@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL.h>
+
 #include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -17,8 +19,13 @@ Audio::Audio(AudioOptions options) : previous_(gCurrent) {
     backend_ = std::make_unique<SilentAudioBackend>();
   } else {
     std::string library = options.mixerLibrary.empty() ? MixerLibrary::kDefaultFile : options.mixerLibrary;
-    auto deferred = std::make_unique<DeferredAudioBackend>(
-        [channels = options.channels, library] { return std::make_unique<MixerAudioBackend>(channels, library); });
+    auto deferred = std::make_unique<DeferredAudioBackend>([channels = options.channels, library] {
+      // SDL frees its per-thread data only for threads it started itself.
+      struct ThreadData {
+        ~ThreadData() { SDL_TLSCleanup(); }
+      } cleanup;
+      return std::make_unique<MixerAudioBackend>(channels, library);
+    });
     deferred_ = deferred.get();
     backend_ = std::move(deferred);
   }
