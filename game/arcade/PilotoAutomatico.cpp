@@ -175,7 +175,7 @@ float PilotoAutomatico::Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine:
   engine::Vec2 meio = (minimo_ + maximo_) * 0.5f, metade = (maximo_ - minimo_) * 0.5f;
   float ex = (nave.x - meio.x) / metade.x, ey = (nave.y - meio.y) / metade.y;
   pontos -= pesoMeio * (ex * ex + ey * ey);
-  // With nothing close, a pickup is worth the detour.
+  // A pickup is worth the detour, as much as ProcurarPickUp judged it.
   if (temPickUp_) pontos += pesoPickUp * valorPickUp_ * std::exp(-std::sqrt(Distancia2(nave, pickUp_)) / 3);
   // Near-ties go to the setting already chosen: another has to beat it by a margin that grows
   // with how different it is, which keeps the ship from twitching between equals.

@@ -1,15 +1,17 @@
 #pragma once
 // The autopilot of demos, soak runs and benchmarks: closes the tutorial, fires at what is ahead and flies
-// the way a careful player would, seeing only what is on screen (the walls and the viruses in
-// play, never those still held in a cluster, nor any run state).
+// the way a careful player would, seeing only what is on screen (the walls, the viruses in
+// play but never those still held in a cluster, the pickups, and the ship's own bars and
+// counters; no other run state).
 //
 // Every few frames it tries a fan of stick settings: for each it plays the next moment
 // forward, the ship holding that stick and every nearby virus chasing it, and scores where
 // that leads (Pontuar): no virus touched on the way, far from them at the end, off the walls,
 // facing something to shoot (the ship fires where it points) and near a pickup: one that
-// protects (shield, life, fire boost, bomb) even among viruses, the others only with none close.
-// While the shield or the fire boost shows time left, touches in that time cost nothing. The best setting is held until the next look. New things to steer for or away from
-// get their own term in Pontuar. Grenades and dynamite go to viruses that come close.
+// protects (shield, life, fire boost, bomb) even among viruses, the others only with none
+// close. While the shield's or the fire boost's bar shows time left, touches within that time
+// cost nothing. The best setting is held until the next look. New things to steer for or away
+// from get their own term in Pontuar. Grenades and dynamite go to viruses that come close.
 #include <vector>
 
 #include "engine/core/Component.h"
