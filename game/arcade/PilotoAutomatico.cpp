@@ -122,6 +122,7 @@ float PilotoAutomatico::Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine:
   // Play the moment forward: the ship holds the stick, each virus heads for where the ship is.
   const float dt = horizonte / kPassos;
   const float passoNave = velocidadeNave_ * dt, passoVirus = velocidadeVirusSuposta * dt;
+  const float alcance2 = (kToque + passoNave + passoVirus) * (kToque + passoNave + passoVirus);
   simulados_ = viruses_;
   engine::Vec2 nave = aqui;
   float pontos = 0;
@@ -152,16 +153,19 @@ float PilotoAutomatico::Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine:
         pontos += pesoMira;
       }
     }
-    // A touch counts anywhere along the step, not only at its end: ship and virus can pass
-    // through each other between two samples.
-    float maisPerto2 = std::numeric_limits<float>::max();
+    antes_ = simulados_;
     for (engine::Vec2& v : simulados_) {
-      const engine::Vec2 antes = naveAntes - v;
       engine::Vec2 ate = nave - v;
       float d = ate.Length();
       if (d > 1e-4f) v += ate * (std::min(passoVirus, d) / d);
-      maisPerto2 = std::min(maisPerto2, MaisPerto2(antes, nave - v));
     }
+    float maisPerto2 = std::numeric_limits<float>::max();
+    for (engine::Vec2 v : simulados_) maisPerto2 = std::min(maisPerto2, Distancia2(nave, v));
+    // A touch counts anywhere along the step, not only at its end: ship and virus can pass
+    // through each other between two samples when they end it within a step's reach.
+    if (maisPerto2 >= kToque * kToque && maisPerto2 < alcance2)
+      for (size_t i = 0; i < simulados_.size(); ++i)
+        maisPerto2 = std::min(maisPerto2, MaisPerto2(naveAntes - antes_[i], nave - simulados_[i]));
     // Touching sooner is worse than touching later; where viruses were just let out, more follow.
     // While the ship is untouchable a touch costs nothing.
     for (const Soltura& s : solturas_) maisPerto2 = std::min(maisPerto2, Distancia2(nave, s.onde));

@@ -64,7 +64,7 @@ class PilotoAutomatico : public engine::Component {
   };
   std::vector<Soltura> solturas_;  // where viruses appeared lately: more come out there
   std::vector<const engine::GameObject*> vistos_, vistosAntes_;  // in play at this look and the last, sorted
-  mutable std::vector<engine::Vec2> simulados_;
+  mutable std::vector<engine::Vec2> simulados_, antes_;  // in the moment played forward, and a step before
   float velocidadeNave_ = 5;
   int tirosDisponiveis_ = 0;  // shots the energy bar allows
   bool nadaPerto_ = true;  // no virus close enough for a grenade at the last look
