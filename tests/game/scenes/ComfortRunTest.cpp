@@ -16,8 +16,9 @@ TEST(ComfortRun, ReducedOrNoFlashesAndShakeLeaveTheRunUnchanged) {
   for (const char* nivel : {"0", "1", "2"}) {
     SCOPED_TRACE(nivel);
     const std::string settings = std::string("--pref reduzirFlash=int:") + nivel + " --pref reduzirTremor=int:" + nivel;
-    // The autopilot plays until the ship dies: shots, blasts, pickups, the death flash and the run end.
-    nlohmann::json dump = swarmfire::testing::LaunchGame(folder.Path(), folder.Path() / (std::string("data") + nivel), "Game", "",
+    // The autopilot plays until the ship dies: shots, blasts, pickups, the death flash and the run
+    // end. The extreme run, so that the ship dies well inside the time however well it flies.
+    nlohmann::json dump = swarmfire::testing::LaunchGame(folder.Path(), folder.Path() / (std::string("data") + nivel), "GameExtreme", "",
                                                          240, std::string("run") + nivel,
                                                          "--bot --pref tutorial=int:1 " + settings);
     dump.erase("log");
