@@ -21,20 +21,20 @@ std::vector<ShareRequest>& Requests() {
   return requests;
 }
 
-// A box low on the screen that taps go through, gone after a few seconds; a newer one replaces it.
+// A box at the top of the screen that taps go through, gone after a few seconds; a newer one replaces it.
 void ShowNotice(World& world, const std::string& headline, const std::string& text) {
   for (GameObject* old = world.FindByName(ShareSheet::kNoticeName, true); old; old = world.FindByName(ShareSheet::kNoticeName, true))
     world.Destroy(*old);
   world.BeginConstruction();
   GameObject& root = UiFactory::MakeCanvas(world, ShareSheet::kNoticeName, kSortingOrder);
   world.KeepAcrossLoads(root);
-  UiImage& box = UiFactory::MakeImage(root.transform(), "ShareSheet.Box", {{0.5f, 0}, {0, 96}, {1000, 118}},
+  UiImage& box = UiFactory::MakeImage(root.transform(), "ShareSheet.Box", {{0.5f, 1}, {0, -16}, {1160, 118}},
                                       Color::Hex(0x10162e, 0.95f));
   box.raycastTarget = false;
-  Label& head = UiFactory::MakeLabel(box.transform(), "ShareSheet.Headline", headline, {{0.5f, 1}, {0, -10}, {960, 40}}, 30,
+  Label& head = UiFactory::MakeLabel(box.transform(), "ShareSheet.Headline", headline, {{0.5f, 1}, {0, -10}, {1120, 40}}, 30,
                                      Color::Hex(0xb8ff5a));
   head.bold = true;
-  UiFactory::MakeLabel(box.transform(), "ShareSheet.Text", text, {{0.5f, 0}, {0, 14}, {960, 52}}, 20, Color::Hex(0xe8f4ff));
+  UiFactory::MakeLabel(box.transform(), "ShareSheet.Text", text, {{0.5f, 0}, {0, 14}, {1120, 52}}, 20, Color::Hex(0xe8f4ff));
   world.EndConstruction();
   world.Destroy(root, kNoticeSeconds);
 }

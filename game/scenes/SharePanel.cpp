@@ -35,17 +35,17 @@ void ActionButton(engine::Transform& parent, const std::string& name, const std:
 }  // namespace
 
 GameObject& BuildSharePanel(engine::Transform& canvas) {
-  Dialog d = MakeDialog(canvas, kSharePanel, Texto("COMPARTILHAR", "SHARE"), {800, 430});
+  Dialog d = MakeDialog(canvas, kSharePanel, Texto("COMPARTILHAR", "SHARE"), {800, 470});
   UiFactory::MakeLabel(d.box, "SharePanel.Text",
                        Texto("Conte aos amigos quantos vírus você já eliminou.", "Tell your friends how many viruses you have eliminated."),
-                       {{0.5f, 0.5f}, {0, 85}, {740, 40}}, 28, Color::Hex(0xe8f4ff));
-  ActionButton(d.box, "ShareGameScript.Compartilhar", Texto("COMPARTILHAR", "SHARE"), {{0.5f, 0.5f}, {0, 10}, {420, 84}},
+                       {{0.5f, 0.5f}, {0, 100}, {740, 40}}, 28, Color::Hex(0xe8f4ff));
+  ActionButton(d.box, "ShareGameScript.Compartilhar", Texto("COMPARTILHAR", "SHARE"), {{0.5f, 0.5f}, {0, 15}, {420, 84}},
                Color::Hex(0xffd23a, 0.85f), &ShareGameScript::Compartilhar);
   ActionButton(d.box, "AbridorLinkCrossPlataform.CliqueBotao", Texto("PÁGINA NA LOJA", "STORE PAGE"),
                {{0.5f, 0.5f}, {-165, -85}, {310, 72}}, kMenuButton, &AbridorLinkCrossPlataform::CliqueBotao);
   ActionButton(d.box, "IrParaSite.GoToSite", Texto("SITE", "WEBSITE"), {{0.5f, 0.5f}, {165, -85}, {310, 72}}, kMenuButton,
                &IrParaSite::GoToSite);
-  MakeMenuButton(d.box, kShareClose, Texto("FECHAR", "CLOSE"), {{0.5f, 0}, {0, 50}, {240, 66}}, kMenuButton,
+  MakeMenuButton(d.box, kShareClose, Texto("FECHAR", "CLOSE"), {{0.5f, 0}, {0, 30}, {240, 64}}, kMenuButton,
                  [panel = Ref<GameObject>(&d.panel)] {
                    if (panel) panel->SetActive(false);
                  });
