@@ -79,6 +79,14 @@ void BuildSky(World& world) {
       tile.transform().SetPosition({x, y});
       tile.AddComponent<engine::SpriteRenderer>(floor, Color(1, 1, 1, 0.3f), -100);
     }
+  // Beyond the floor and the ceiling the ground covers the pillars' ends.
+  for (float row = 0; row < 2; ++row)
+    for (float x = -13.44f; x < 13.44f + 1.28f; x += 1.28f)
+      for (float y : {kFloor - 0.64f - row * 1.28f, kCeiling + 0.64f + row * 1.28f}) {
+        GameObject& tile = world.CreateObject("");
+        tile.transform().SetPosition({x, y});
+        tile.AddComponent<engine::SpriteRenderer>(floor, Color(0.8f, 0.8f, 1), 3);
+      }
   const float t = 1;
   for (float side : {1.0f, -1.0f}) {
     GameObject& edge = world.CreateObject(side > 0 ? "Ceiling" : "Floor");
@@ -91,7 +99,7 @@ void BuildSky(World& world) {
       strip.AddComponent<engine::SpriteRenderer>(art.sprite("wall_h"), Color::White(), 5).additive = true;
     }
     GameObject& wall = world.CreateObject(side > 0 ? "Right side" : "Left side");
-    wall.transform().SetPosition({side * 13.0f, (kCeiling + kFloor) / 2});
+    wall.transform().SetPosition({side * 12.9f, (kCeiling + kFloor) / 2});
     wall.AddComponent<engine::BoxCollider2D>(Vec2{t, kCeiling - kFloor});
   }
 }
@@ -156,7 +164,7 @@ void BuildHud(Transform& canvas, ScriptPlayerEasterEgg& player) {
   player.txtCountDown->bold = true;
   player.txtCountDown->gameObject().SetActive(false);
   UiFactory::MakeLabel(t, "Jump hint", Texto("Toque, clique ou Espaço para pular", "Tap, click or Space to jump"),
-                       {{0.5f, 1}, {0, -150}, {900, 32}}, 24, kHudText.WithAlpha(0.6f));
+                       {{0.5f, 0}, {0, 95}, {900, 32}}, 24, kHudText.WithAlpha(0.5f));
   player.TelaGamePlay = &hud;
 }
 
