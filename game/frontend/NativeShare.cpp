@@ -18,22 +18,21 @@ std::string NativeShare::Link() {
 }
 
 void NativeShare::SharePort(engine::World& world) {
-  subject = std::string(ShareSettings::kTitlePortuguese) + ": baixe grátis agora!";
-  title = ShareSettings::kTitlePortuguese;
-  text = "Eu ja eliminei " + engine::FormatGrouped(int64_t{Chaves::qtdKills.Ler()}) + " viruses, quantos você consegue? xD    " +
-         Link();
-  Share(world);
+  Share(world, ShareSettings::kTitlePortuguese, ": baixe grátis agora!",
+        "Eu ja eliminei " + Eliminados() + " viruses, quantos você consegue? xD    ");
 }
 
 void NativeShare::ShareIngl(engine::World& world) {
-  subject = std::string(ShareSettings::kTitleEnglish) + ": download now for free!";
-  title = ShareSettings::kTitleEnglish;
-  text = "I already eliminated " + engine::FormatGrouped(int64_t{Chaves::qtdKills.Ler()}) + " viruses, how many can you? xD   " +
-         Link();
-  Share(world);
+  Share(world, ShareSettings::kTitleEnglish, ": download now for free!",
+        "I already eliminated " + Eliminados() + " viruses, how many can you? xD   ");
 }
 
-void NativeShare::Share(engine::World& world) {
+std::string NativeShare::Eliminados() { return engine::FormatGrouped(int64_t{Chaves::qtdKills.Ler()}); }
+
+void NativeShare::Share(engine::World& world, const std::string& titulo, const char* chamada, const std::string& texto) {
+  subject = titulo + chamada;
+  title = titulo;
+  text = texto + Link();
   engine::ShareSheet::Share(world, {targetPackage, targetClass, files, mimes, subject, text, title});
 }
 

@@ -24,7 +24,10 @@ class NativeShare {
   void ShareIngl(engine::World& world);
 
  private:
-  void Share(engine::World& world);
+  /// The lifetime eliminations, grouped by ".".
+  static std::string Eliminados();
+  /// Subject and title from the display title, the text followed by the link; then the share sheet.
+  void Share(engine::World& world, const std::string& titulo, const char* chamada, const std::string& texto);
 };
 
 }  // namespace swarmfire

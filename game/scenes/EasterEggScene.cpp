@@ -80,9 +80,9 @@ void BuildSky(World& world) {
       tile.AddComponent<engine::SpriteRenderer>(floor, Color(1, 1, 1, 0.3f), -100);
     }
   // Beyond the floor and the ceiling the ground covers the pillars' ends.
-  for (float row = 0; row < 2; ++row)
+  for (float depth : {0.64f, 1.92f})
     for (float x = -13.44f; x < 13.44f + 1.28f; x += 1.28f)
-      for (float y : {kFloor - 0.64f - row * 1.28f, kCeiling + 0.64f + row * 1.28f}) {
+      for (float y : {kFloor - depth, kCeiling + depth}) {
         GameObject& tile = world.CreateObject("");
         tile.transform().SetPosition({x, y});
         tile.AddComponent<engine::SpriteRenderer>(floor, Color(0.8f, 0.8f, 1), 3);
