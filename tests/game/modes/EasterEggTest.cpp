@@ -131,6 +131,12 @@ TEST_F(EasterEggTest, TheCountdownHoldsTheShipAndIgnoresJumpsUntilPlayBeginsFour
   Step();         // the push acts over the next physics step
   // 1000 for one 0.02 s step on a mass of 2, less that step's gravity.
   EXPECT_NEAR(player.rb->velocity().y, 10 - 3 * 9.81f * 0.02f, 0.01f);
+  Run(0.5f);
+  engine::Input::PointerDown(0, {900, 300});  // a tap or a click jumps too
+  Step();
+  engine::Input::BeginFrame();
+  Step();
+  EXPECT_NEAR(player.rb->velocity().y, 10 - 3 * 9.81f * 0.02f, 0.01f);
 }
 
 TEST_F(EasterEggTest, AGapScoresUntilAWallEndsTheGameAndNothingScoresAfter) {
