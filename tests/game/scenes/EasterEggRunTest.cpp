@@ -16,11 +16,14 @@ TEST(EasterEggRun, FiveLogoTapsOpenTheMiniGameWhoseCountdownIgnoresJumpsAndAFall
   engine::test::TempDirectory folder;
   const auto four = folder.Path() / "four.json", counting = folder.Path() / "counting.json",
              before = folder.Path() / "before.json", over = folder.Path() / "over.json";
+  // Clicks on the logo itself, which shows no button.
   std::string script;
-  for (int i = 0; i < 4; ++i) script += "at 1." + std::to_string(i) + " tap AcessoAoEasterEgg.CliqueLogo\n";
-  script += "at 1.5 dump " + four.string() + "\n" +
-            "at 1.6 tap AcessoAoEasterEgg.CliqueLogo\n"
-            "at 2.2 dump " + counting.string() + "\n" +
+  for (int i = 0; i < 4; ++i)
+    script += "at 1." + std::to_string(2 * i) + " pointer down 0 640 165\nat 1." + std::to_string(2 * i + 1) +
+              " pointer up 0 640 165\n";
+  script += "at 1.8 dump " + four.string() + "\n" +
+            "at 1.9 pointer down 0 700 140\nat 1.95 pointer up 0 700 140\n"
+            "at 2.4 dump " + counting.string() + "\n" +
             // Jumps in the countdown would lift the weightless ship into the ceiling.
             "at 2.5 key Space\nat 4.0 key Space\nat 5.0 key Space\n"
             "at 5.4 dump " + before.string() + "\n" +
