@@ -12,6 +12,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/services/ServiceReports.h"
 #include "engine/store/SavedData.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 
 namespace swarmfire {
@@ -19,6 +20,17 @@ namespace swarmfire {
 namespace {
 nlohmann::json ToJson(const engine::RunStateValue& v) {
   return std::visit([](const auto& x) { return nlohmann::json(x); }, v);
+}
+
+// Every text the object can show, named or not, shown yet or not.
+void AddTexts(engine::GameObject& o, nlohmann::json& texts) {
+  auto add = [&](const std::string& text) {
+    if (!text.empty()) texts.push_back({{"object", o.name()}, {"active", o.activeInHierarchy()}, {"text", text}});
+  };
+  if (auto* label = o.GetComponent<engine::Label>()) add(label->text());
+  if (auto* mesh = o.GetComponent<engine::TextMesh>()) add(mesh->text);
+  if (auto* dropdown = o.GetComponent<engine::Dropdown>())
+    for (const std::string& option : dropdown->options) add(option);
 }
 }  // namespace
 
@@ -41,8 +53,10 @@ nlohmann::json BuildDump(engine::World& world) {
 
   std::map<std::string, int> tags;
   nlohmann::json objects = nlohmann::json::object();
+  nlohmann::json texts = nlohmann::json::array();
   world.ForEachObject([&](engine::GameObject& o) {
     if (o.activeInHierarchy() && o.tag() != "Untagged") ++tags[o.tag()];
+    AddTexts(o, texts);
     if (o.name().empty()) return;
     auto it = objects.find(o.name());
     if (it != objects.end()) {
@@ -58,6 +72,7 @@ nlohmann::json BuildDump(engine::World& world) {
   });
   dump["tags"] = tags;
   dump["objects"] = objects;
+  dump["texts"] = texts;
   dump["reports"] = ReportsJson();
   dump["reportsDropped"] = engine::ServiceReports::Dropped();
   dump["log"] = engine::Log::RecentLines();

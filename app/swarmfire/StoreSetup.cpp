@@ -1,7 +1,9 @@
 #include "app/swarmfire/StoreSetup.h"
 
 #include <filesystem>
+#include <string>
 
+#include "engine/core/System.h"
 #include "engine/services/LocalTestStore.h"
 #include "engine/store/DataDirectory.h"
 
@@ -13,9 +15,11 @@ void OpenStore(const Options& options) {
     return;
   }
   // What the test store shows on its confirmation; no price is ever charged.
-  std::vector<engine::TestListing> listings = {{"coins500", "500 ZOvuri", "Test price: free"},
-                                               {"coins1000", "1.000 ZOvuri", "Test price: free"},
-                                               {"coins3000", "3.000 ZOvuri", "Test price: free"}};
+  // Opened before the run applies --lang, so that is read here too.
+  const std::string lingua = options.lang.empty() ? engine::System::Language() : options.lang;
+  const std::string price = lingua == "Portuguese" ? "Preço de teste: grátis" : "Test price: free";
+  std::vector<engine::TestListing> listings = {
+      {"coins500", "500 ZOvuri", price}, {"coins1000", "1.000 ZOvuri", price}, {"coins3000", "3.000 ZOvuri", price}};
   const std::filesystem::path dir =
       options.dataDir.empty() ? engine::DataDirectory::Default() : std::filesystem::path(options.dataDir);
   engine::Store::Install(dir.empty() ? engine::LocalTestStore::InMemory(std::move(listings))

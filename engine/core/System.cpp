@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
@@ -29,10 +30,14 @@ std::function<void(const std::string&)>& UrlOpener() {
   static std::function<void(const std::string&)> opener;
   return opener;
 }
-std::string LocaleEnvironment() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (const char* v = std::getenv(name); v && *v) return v;
-  return "";
+std::function<std::vector<std::string>()>& PreferredLocalesSource() {
+  static std::function<std::vector<std::string>()> source;
+  return source;
+}
+// "C" and "POSIX" (with or without a codeset) name no language at all.
+bool NamesALanguage(const std::string& locale) {
+  const std::string base = locale.substr(0, locale.find('.'));
+  return !base.empty() && base != "C" && base != "POSIX";
 }
 std::string NumericLocale() {
   for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
@@ -51,9 +56,29 @@ std::string LanguageFromLocale(const std::string& locale) {
   return it == names.end() ? "English" : it->second;
 }
 
+std::string LanguageOfDevice(const std::function<const char*(const char*)>& environment,
+                             const std::vector<std::string>& preferred) {
+  // The first of these that is set decides, as it does for every program's messages.
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = environment(name);
+    if (!v || !*v) continue;
+    if (NamesALanguage(v)) return LanguageFromLocale(v);
+    break;
+  }
+  for (const std::string& locale : preferred)
+    if (NamesALanguage(locale)) return LanguageFromLocale(locale);
+  return "English";
+}
+
 std::string System::Language() {
   if (LanguageOverride()) return *LanguageOverride();
-  return LanguageFromLocale(LocaleEnvironment());
+  const auto& preferred = PreferredLocalesSource();
+  return LanguageOfDevice([](const char* name) { return std::getenv(name); },
+                          preferred ? preferred() : std::vector<std::string>{});
+}
+
+void System::SetPreferredLocales(std::function<std::vector<std::string>()> source) {
+  PreferredLocalesSource() = std::move(source);
 }
 
 void System::OverrideLanguage(std::string name) { LanguageOverride() = std::move(name); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -65,9 +66,24 @@ bool EncodePng(SDL_Surface* surface, std::vector<char>& png) {
   };
   return IMG_SavePNG_RW(surface, sink, 1) == 0;
 }
+
+// The desktop's languages, most preferred first (on Linux SDL reads LANG and LANGUAGE, elsewhere
+// the system's settings); SDL needs no subsystem started for them.
+std::vector<std::string> PreferredLocales() {
+  std::vector<std::string> locales;
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+  if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+    for (const SDL_Locale* l = list; l->language; ++l)
+      locales.push_back(l->country ? std::string(l->language) + "_" + l->country : std::string(l->language));
+    SDL_free(list);
+  }
+#endif
+  return locales;
+}
 }  // namespace
 
 Display::Display(DisplayOptions options) : options_(std::move(options)) {
+  System::SetPreferredLocales(PreferredLocales);
   Screen::SetSize(options_.designWidth, options_.designHeight);
   if (options_.headless) {
     renderer_ = std::make_unique<NullRenderer>();

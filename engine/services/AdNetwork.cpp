@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Ref.h"
+#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/services/AdCountdown.h"
 #include "engine/ui/Button.h"
@@ -32,9 +33,12 @@ AdCreatives& CurrentCreatives() {
   return creatives;
 }
 
+// The platform's own texts follow the device's language.
+bool Portuguese() { return System::Language() == "Portuguese"; }
+
 // Every placeholder says what it is, so nobody takes it for a real offer.
 void Mark(Transform& parent, const std::string& name, UiPlace place, float size) {
-  Label& mark = UiFactory::MakeLabel(parent, name, "PLACEHOLDER AD", place, size, kMark);
+  Label& mark = UiFactory::MakeLabel(parent, name, Portuguese() ? "ANÚNCIO DE TESTE" : "PLACEHOLDER AD", place, size, kMark);
   mark.bold = true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/services/ServicesScreenOverlay.h"
 
@@ -79,20 +80,23 @@ void LocalGameServices::SubmitScore(std::string_view leaderboardId, std::int64_t
 
 void LocalGameServices::ShowAchievements() {
   if (Refusal()) return;
-  ServicesScreen screen{ServicesScreen::Kind::Achievements, "Achievements", {}};
+  const bool pt = System::Language() == "Portuguese";  // the platform's own texts follow the device
+  ServicesScreen screen{ServicesScreen::Kind::Achievements, pt ? "Conquistas" : "Achievements", {}};
   for (const AchievementDefinition& a : catalogue_.achievements) {
     const bool unlocked = database_->IsUnlocked(a.id);
-    screen.rows.push_back({a.title, unlocked ? "Unlocked" : "Locked", unlocked});
+    screen.rows.push_back({a.title, unlocked ? (pt ? "Desbloqueada" : "Unlocked") : (pt ? "Bloqueada" : "Locked"), unlocked});
   }
   Present(std::move(screen));
 }
 
 void LocalGameServices::ShowLeaderboards() {
   if (Refusal()) return;
-  ServicesScreen screen{ServicesScreen::Kind::Leaderboards, "Leaderboards", {}};
+  const bool pt = System::Language() == "Portuguese";
+  ServicesScreen screen{ServicesScreen::Kind::Leaderboards, pt ? "Placares" : "Leaderboards", {}};
   for (const LeaderboardDefinition& l : catalogue_.leaderboards) {
     const std::optional<std::int64_t> best = database_->Best(l.id);
-    screen.rows.push_back({l.title, best ? FormatScore(*best, l.format) : "No score yet", best.has_value()});
+    screen.rows.push_back(
+        {l.title, best ? FormatScore(*best, l.format) : (pt ? "Sem pontuação ainda" : "No score yet"), best.has_value()});
   }
   Present(std::move(screen));
 }

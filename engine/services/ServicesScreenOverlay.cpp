@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -24,8 +25,10 @@ const Color kNotReached = Color(1, 1, 1, 0.45f);
 
 std::string Summary(const ServicesScreen& screen) {
   const auto reached = std::count_if(screen.rows.begin(), screen.rows.end(), [](const auto& r) { return r.reached; });
-  const std::string of = std::to_string(reached) + " of " + std::to_string(screen.rows.size());
-  return screen.kind == ServicesScreen::Kind::Achievements ? of + " unlocked" : of + " with a score";
+  const bool pt = System::Language() == "Portuguese";  // the platform's own texts follow the device
+  const std::string of = std::to_string(reached) + (pt ? " de " : " of ") + std::to_string(screen.rows.size());
+  if (screen.kind == ServicesScreen::Kind::Achievements) return of + (pt ? " desbloqueadas" : " unlocked");
+  return of + (pt ? " com pontuação" : " with a score");
 }
 
 }  // namespace
@@ -64,7 +67,7 @@ GameObject& ServicesScreenOverlay::Open(World& world, const ServicesScreen& scre
   }
 
   Button& close =
-      UiFactory::MakeButton(t, kCloseButton, "Close", {{1, 1}, {-20, -20}, {140, 50}}, Color::Hex(0x3a4a8a));
+      UiFactory::MakeButton(t, kCloseButton, System::Language() == "Portuguese" ? "Fechar" : "Close", {{1, 1}, {-20, -20}, {140, 50}}, Color::Hex(0x3a4a8a));
   close.onClick.AddListener([onClose = std::move(onClose)] { onClose(); });
   world.EndConstruction();
   return root;

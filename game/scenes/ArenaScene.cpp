@@ -37,6 +37,7 @@
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/JoystickArt.h"
+#include "game/scenes/MenuWidgets.h"
 #include "game/scenes/PowerUpTemplates.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/SpriteFrames.h"
@@ -238,7 +239,8 @@ void MakeSpecialControl(Transform& hud, const std::string& name, const std::stri
 
 void BuildShipControls(Transform& hud, PlayerControl& ship) {
   ship.slEnergia = &MakeBar(hud, "PlayerControl.slEnergia", {{1, 1}, {-170, -36}, {280, 18}}, kHudCyan);
-  UiFactory::MakeLabel(hud, "Energy caption", "ENERGY", {{1, 1}, {-170, -62}, {280, 24}}, 18, kHudCyan.WithAlpha(0.7f));
+  UiFactory::MakeLabel(hud, "Energy caption", engine::System::Language() == "Portuguese" ? "ENERGIA" : "ENERGY",
+                       {{1, 1}, {-170, -62}, {280, 24}}, 18, kHudCyan.WithAlpha(0.7f));
   ship.slFire = &MakeBar(hud, "PlayerControl.slFire", {{1, 1}, {-170, -88}, {280, 14}}, Color::Hex(0xff8a2a));
   ship.slFire->gameObject().SetActive(false);
   if (auto* shield = ship.forceShield ? ship.forceShield->GetComponent<DesativadorShield>() : nullptr) {
@@ -264,10 +266,9 @@ void BuildShipControls(Transform& hud, PlayerControl& ship) {
 }
 
 void BuildRunPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
-  bool pt = engine::System::Language() == "Portuguese";
   GameObject& panel = UiFactory::MakePanel(canvas, "AndroidButtonManager.telaPauseGame", Color::Hex(0x04050d, 0.8f)).gameObject();
-  UiFactory::MakeLabel(panel.transform(), "Pause title", pt ? "PAUSADO" : "PAUSED", {{0.5f, 0.5f}, {0, 150}, {600, 80}},
-                       64, kHudCyan)
+  Traduzir(UiFactory::MakeLabel(panel.transform(), "Pause title", "", {{0.5f, 0.5f}, {0, 150}, {600, 80}}, 64, kHudCyan), "PAUSADO",
+           "PAUSED")
       .bold = true;
   // On an object of its own: the run pauses on the back key, Start and focus loss while the
   // panel and the controls are hidden.
@@ -276,15 +277,17 @@ void BuildRunPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
   back.telaPauseGame = &panel;
   back.player = &ship;
   engine::Ref<AndroidButtonManager> backRef(&back);
-  engine::Button& resume = UiFactory::MakeButton(panel.transform(), "PauseScript.DespausarJogo", pt ? "CONTINUAR" : "RESUME",
-                                                 {{0.5f, 0.5f}, {0, 30}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
+  engine::Button& resume = Traduzir(UiFactory::MakeButton(panel.transform(), "PauseScript.DespausarJogo", "",
+                                                          {{0.5f, 0.5f}, {0, 30}, {320, 84}}, kHudCyan.WithAlpha(0.8f)),
+                                    "CONTINUAR", "RESUME");
   resume.onClick.AddListener([backRef] {
     if (backRef) backRef->Continuar();
   });
   const std::string& scene = panel.world().sceneName();
-  for (auto [target, text, y] :
-       {std::tuple{scene, pt ? "RECOMEÇAR" : "RESTART", -80.0f}, std::tuple{std::string("Main"), "MENU", -190.0f}})
-    MakeSceneButton(panel.transform(), target, text, {{0.5f, 0.5f}, {0, y}, {320, 84}}, Color::Hex(0x1a2140, 0.9f))
+  for (auto [target, portugues, ingles, y] : {std::tuple{scene, "RECOMEÇAR", "RESTART", -80.0f},
+                                              std::tuple{std::string("Main"), "MENU", "MENU", -190.0f}})
+    Traduzir(MakeSceneButton(panel.transform(), target, "", {{0.5f, 0.5f}, {0, y}, {320, 84}}, Color::Hex(0x1a2140, 0.9f)),
+             portugues, ingles)
         .onClick.AddListener([] { PauseScript::DespausarJogo(); });
   panel.SetActive(false);
 
@@ -297,14 +300,15 @@ void BuildRunPause(Transform& canvas, Transform& hud, PlayerControl& ship) {
 }
 
 void MakeRunEndExits(Transform& panel, const std::string& scene) {
-  const bool pt = engine::System::Language() == "Portuguese";
   struct Exit {
     std::string scene;
-    const char* text;
+    const char* portugues;
+    const char* ingles;
     float x;
   };
-  for (const Exit& e : {Exit{scene, pt ? "JOGAR DE NOVO" : "PLAY AGAIN", -180}, Exit{"Main", "MENU", 180}})
-    MakeSceneButton(panel, e.scene, e.text, {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kHudCyan.WithAlpha(0.8f));
+  for (const Exit& e : {Exit{scene, "JOGAR DE NOVO", "PLAY AGAIN", -180}, Exit{"Main", "MENU", "MENU", 180}})
+    Traduzir(MakeSceneButton(panel, e.scene, "", {{0.5f, 0.5f}, {e.x, -160}, {320, 84}}, kHudCyan.WithAlpha(0.8f)), e.portugues,
+             e.ingles);
 }
 
 engine::Label& MakeCoinLine(Transform& panel, const std::string& name, float y) {

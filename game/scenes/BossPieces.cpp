@@ -12,6 +12,7 @@
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/BossTemplates.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/MenuWidgets.h"
 
 namespace swarmfire {
 
@@ -35,7 +36,7 @@ GameObject& MakeAvisoBoss(engine::Transform& canvas, const std::string& name) {
   engine::Label& word = UiFactory::MakeLabel(aviso.transform(), "Warning word", pt ? "⚠ ALERTA ⚠" : "⚠ WARNING ⚠",
                                              {{0.5f, 0.5f}, {0, 40}, {1200, 130}}, 120, kAlarmYellow);
   word.bold = true;
-  UiFactory::MakeLabel(aviso.transform(), "Warning line", pt ? "UM BOSS ESTÁ CHEGANDO" : "A BOSS IS COMING",
+  UiFactory::MakeLabel(aviso.transform(), "Warning line", pt ? "UM CHEFÃO ESTÁ CHEGANDO" : "A BOSS IS COMING",
                        {{0.5f, 0.5f}, {0, -70}, {1200, 60}}, 48, Color::White())
       .bold = true;
   aviso.SetActive(false);
@@ -46,7 +47,8 @@ GameObject& MakeVidaBoss(engine::Transform& parent, const std::string& name) {
   engine::Slider& bar = MakeBar(parent, name, {{0.5f, 1}, {0, -180}, {720, 24}}, kAlarmRed);
   bar.SetValue(1);
   GameObject& holder = bar.gameObject();
-  UiFactory::MakeLabel(holder.transform(), "Boss caption", "BOSS", {{0.5f, 0.5f}, {0, 30}, {300, 34}}, 28, kAlarmRed)
+  Traduzir(UiFactory::MakeLabel(holder.transform(), "Boss caption", "", {{0.5f, 0.5f}, {0, 30}, {300, 34}}, 28, kAlarmRed),
+           "CHEFÃO", "BOSS")
       .bold = true;
   holder.AddComponent<SliderVidaBoss>().sl = &bar;
   holder.SetActive(false);

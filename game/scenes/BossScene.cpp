@@ -1,6 +1,5 @@
 #include "game/scenes/BossScene.h"
 
-#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +14,7 @@
 #include "game/scenes/BossPieces.h"
 #include "game/scenes/BossTemplates.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/MenuWidgets.h"
 #include "game/scenes/ServicesObject.h"
 
 namespace swarmfire {
@@ -29,7 +29,6 @@ namespace {
 
 // The end panel: headline, fight time, coins, cheat notice, and the ways out.
 GameObject& BuildEndPanel(Transform& canvas) {
-  const bool pt = engine::System::Language() == "Portuguese";
   GameObject& panel = UiFactory::MakePanel(canvas, "PlayerControl.TelaGameOver", Color::Hex(0x04050d, 0.86f)).gameObject();
   Transform& t = panel.transform();
   auto& end = panel.AddComponent<GameOverBossMode>();
@@ -42,8 +41,8 @@ GameObject& BuildEndPanel(Transform& canvas) {
       &UiFactory::MakeLabel(t, "GameOverBossMode.txtTempoJogo", "", {{0.5f, 0.5f}, {0, 105}, {800, 90}}, 80, kHudText);
   end.txtTempoJogo->bold = true;
   end.txtMoedas = &MakeCoinLine(t, "GameOverBossMode.txtMoedas", 15);
-  end.txtCheat = &MakeCheatNotice(
-      t, "GameOverBossMode.txtCheat", pt ? "Nome de trapaça: sem recorde nem moedas" : "Cheat name: no record, no coins", -50);
+  end.txtCheat = &MakeCheatNotice(t, "GameOverBossMode.txtCheat",
+                                  Texto("Nome de trapaça: sem recorde nem moedas", "Cheat name: no record, no coins"), -50);
   MakeRunEndExits(t, "GameBoss");
   panel.SetActive(false);
   return panel;
@@ -54,7 +53,8 @@ void BuildHud(World& world, PlayerControl& ship, BossModeSpawner& spawner) {
   GameObject& hud = UiFactory::MakeObject(canvas.transform(), "PlayerControl.TelaGamePlay", {});
   hud.GetComponent<engine::RectTransform>()->Stretch();
   Transform& root = hud.transform();
-  UiFactory::MakeLabel(root, "Boss mode title", "BOSS", {{0, 1}, {110, -36}, {180, 50}}, 40, kHudPink).bold = true;
+  Traduzir(UiFactory::MakeLabel(root, "Boss mode title", "", {{0, 1}, {110, -36}, {180, 50}}, 40, kHudPink), "CHEFÃO", "BOSS")
+      .bold = true;
   spawner.txtTimer = &UiFactory::MakeLabel(root, "BossModeSpawner.txtTimer", "", {{0.5f, 1}, {0, -100}, {400, 50}}, 40, kHudText);
   spawner.txtTimer->bold = true;
   spawner.txtTimer->gameObject().SetActive(false);

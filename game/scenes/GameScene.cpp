@@ -1,10 +1,9 @@
 #include "game/scenes/GameScene.h"
 
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
-#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -22,6 +21,7 @@
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/BossPieces.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/MenuWidgets.h"
 #include "game/scenes/PowerUpTemplates.h"
 #include "game/scenes/ServicesObject.h"
 #include "game/shared/Chaves.h"
@@ -38,17 +38,18 @@ namespace {
 
 // The run-end panel: score line, coins earned, cheat notice, and the ways out.
 GameObject& BuildRunEndPanel(Transform& canvas, bool isExtreme) {
-  bool pt = engine::System::Language() == "Portuguese";
   GameObject& panel = UiFactory::MakePanel(canvas, "PlayerControl.TelaGameOver", Color::Hex(0x04050d, 0.86f)).gameObject();
   Transform& t = panel.transform();
-  UiFactory::MakeLabel(t, "Run end title", "GAME OVER", {{0.5f, 0.5f}, {0, 210}, {800, 90}}, 72, kHudPink).bold = true;
+  Traduzir(UiFactory::MakeLabel(t, "Run end title", "", {{0.5f, 0.5f}, {0, 210}, {800, 90}}, 72, kHudPink), "FIM DE JOGO",
+           "GAME OVER")
+      .bold = true;
   auto& end = panel.AddComponent<GameOverScript>();
   end.modoJogo = isExtreme ? Chaves::recExtreme.nome() : Chaves::Recorde.nome();
   end.txtPontos = &UiFactory::MakeLabel(t, "GameOverScript.txtPontos", "", {{0.5f, 0.5f}, {0, 100}, {900, 60}}, 48, kHudText);
   end.txtPontos->bold = true;
   end.txtMoedasGanhas = &MakeCoinLine(t, "GameOverScript.txtMoedasGanhas", 20);
-  end.txtCheat = &MakeCheatNotice(
-      t, "GameOverScript.txtCheat", pt ? "Nome de trapaça: sem recorde nem placar" : "Cheat name: no record, no leaderboards", -45);
+  end.txtCheat = &MakeCheatNotice(t, "GameOverScript.txtCheat",
+                                  Texto("Nome de trapaça: sem recorde nem placar", "Cheat name: no record, no leaderboards"), -45);
   MakeRunEndExits(t, panel.world().sceneName());
   panel.SetActive(false);
   return panel;
@@ -60,8 +61,9 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner, bool 
   hud.GetComponent<engine::RectTransform>()->Stretch();
   Transform& root = hud.transform();
 
-  engine::Label& points = UiFactory::MakeLabel(root, "Pontuacao.txtPontos", "Points: 0",
-                                               {{0, 1}, {190, -30}, {360, 44}}, 34, kHudText);
+  // Written by the score only once it grows, so the first frame needs the device's caption.
+  engine::Label& points = Traduzir(UiFactory::MakeLabel(root, "Pontuacao.txtPontos", "", {{0, 1}, {190, -30}, {360, 44}}, 34, kHudText),
+                                   "Pontos: 0", "Points: 0");
   points.alignment = engine::TextAlign::Left;
   points.bold = true;
   auto& score = points.gameObject().AddComponent<Pontuacao>();
@@ -78,34 +80,35 @@ void BuildHud(World& world, PlayerControl& ship, SpawnerInimigos& spawner, bool 
 
   BuildShipControls(root, ship);
   if (isExtreme)
-    UiFactory::MakeLabel(root, "Extreme caption", "EXTREME", {{0.5f, 1}, {0, -86}, {300, 30}}, 24, kHudPink.WithAlpha(0.8f))
+    Traduzir(UiFactory::MakeLabel(root, "Extreme caption", "", {{0.5f, 1}, {0, -86}, {300, 30}}, 24, kHudPink.WithAlpha(0.8f)),
+             "EXTREMO", "EXTREME")
         .bold = true;
   spawner.TelaGamePlay = &hud;
   ship.TelaGamePlay = &hud;
 
   GameObject& tutorial = UiFactory::MakePanel(canvas.transform(), "SpawnerInimigos.TelaTutorial", Color::Hex(0x04050d, 0.88f)).gameObject();
   Transform& t = tutorial.transform();
-  const bool pt = engine::System::Language() == "Portuguese";
-  UiFactory::MakeLabel(t, "Tutorial title", pt ? "COMO JOGAR" : "HOW TO PLAY", {{0.5f, 0.5f}, {0, 220}, {800, 70}}, 54, kHudCyan)
+  Traduzir(UiFactory::MakeLabel(t, "Tutorial title", "", {{0.5f, 0.5f}, {0, 220}, {800, 70}}, 54, kHudCyan), "COMO JOGAR",
+           "HOW TO PLAY")
       .bold = true;
-  const std::vector<const char*> lines =
-      pt ? std::vector<const char*>{"Arraste na esquerda da tela para pilotar (setas, WASD ou um controle também).",
-                                    "Toque em FIRE (ou aperte Espaço) para ligar e desligar o tiro automático.",
-                                    "Cada tiro gasta energia: olhe a barra, ela recarrega sozinha.",
-                                    "Mate vírus em sequência: a cada 10 abates o multiplicador sobe.",
-                                    "Um toque de um vírus acaba com a partida."}
-         : std::vector<const char*>{"Drag on the left of the screen to steer (arrow keys, WASD or a gamepad stick too).",
-                                    "Tap FIRE (or press Space) to switch automatic fire on and off.",
-                                    "Every shot costs energy: watch the bar, it recharges by itself.",
-                                    "Kill viruses in quick succession: every 10 kills raise the multiplier.",
-                                    "One touch of a virus ends the run."};
+  const std::vector<std::pair<const char*, const char*>> lines = {
+      {"Arraste na esquerda da tela para pilotar (setas, WASD ou um controle também).",
+       "Drag on the left of the screen to steer (arrow keys, WASD or a gamepad stick too)."},
+      {"Toque no botão de tiro (ou aperte Espaço) para ligar e desligar o tiro automático.",
+       "Tap FIRE (or press Space) to switch automatic fire on and off."},
+      {"Cada tiro gasta energia: olhe a barra, ela recarrega sozinha.",
+       "Every shot costs energy: watch the bar, it recharges by itself."},
+      {"Mate vírus em sequência: a cada 10 abates o multiplicador sobe.",
+       "Kill viruses in quick succession: every 10 kills raise the multiplier."},
+      {"Um toque de um vírus acaba com a partida.", "One touch of a virus ends the run."}};
   float y = 120;
-  for (const char* line : lines) {
-    UiFactory::MakeLabel(t, "Tutorial line", line, {{0.5f, 0.5f}, {0, y}, {1100, 40}}, 28, kHudText);
+  for (auto [portugues, ingles] : lines) {
+    Traduzir(UiFactory::MakeLabel(t, "Tutorial line", "", {{0.5f, 0.5f}, {0, y}, {1100, 40}}, 28, kHudText), portugues, ingles);
     y -= 52;
   }
-  engine::Button& close = UiFactory::MakeButton(t, "SpawnerInimigos.FecharTuto", pt ? "ENTENDI" : "GOT IT",
-                                                {{0.5f, 0.5f}, {0, -200}, {260, 80}}, kHudCyan.WithAlpha(0.8f));
+  engine::Button& close = Traduzir(UiFactory::MakeButton(t, "SpawnerInimigos.FecharTuto", "", {{0.5f, 0.5f}, {0, -200}, {260, 80}},
+                                                         kHudCyan.WithAlpha(0.8f)),
+                                   "ENTENDI", "GOT IT");
   engine::Ref<SpawnerInimigos> spawnerRef(&spawner);
   close.onClick.AddListener([spawnerRef] {
     if (spawnerRef) spawnerRef->FecharTuto();

@@ -1,9 +1,9 @@
 #include "game/scenes/HordaScene.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleEmitter.h"
@@ -28,6 +28,7 @@
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/HordaTemplates.h"
+#include "game/scenes/MenuWidgets.h"
 #include "game/scenes/PowerUpTemplates.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
@@ -46,8 +47,6 @@ using engine::World;
 namespace {
 
 constexpr size_t kShieldPickup = 7;  // the force shield among the pickups
-
-bool Portugues() { return engine::System::Language() == "Portuguese"; }
 
 PortalScript& BuildPortal(World& world) {
   GameArt& art = GameArt::Get();
@@ -109,32 +108,30 @@ std::vector<engine::Ref<GameObject>> BuildRespawns(World& world) {
 }
 
 void BuildTutorial(Transform& canvas, World& world) {
-  const bool pt = Portugues();
   GameObject& panel = UiFactory::MakePanel(canvas, "ScriptTutoHorda.telaTuto", Color::Hex(0x04050d, 0.88f)).gameObject();
   Transform& t = panel.transform();
-  UiFactory::MakeLabel(t, "Tutorial title", pt ? "DEFENDA O PORTAL" : "DEFEND THE PORTAL", {{0.5f, 0.5f}, {0, 220}, {900, 70}},
-                       54, kHudCyan)
+  Traduzir(UiFactory::MakeLabel(t, "Tutorial title", "", {{0.5f, 0.5f}, {0, 220}, {900, 70}}, 54, kHudCyan), "DEFENDA O PORTAL",
+           "DEFEND THE PORTAL")
       .bold = true;
-  const std::vector<const char*> lines =
-      pt ? std::vector<const char*>{"Os vírus andam até o portal no centro: cada um que chega tira uma das 20 vidas dele.",
-                                    "A horda N traz N grupos; a próxima começa quando o último vírus some.",
-                                    "Os mini-chefes aguentam 200 tiros. Explosões tiram 5 de uma vez.",
-                                    "Você tem 3 vidas: um toque sem proteção custa uma e te leva a outro ponto.",
-                                    "Cada horda alcançada vale 10 moedas."}
-         : std::vector<const char*>{"Viruses walk to the portal in the centre: each one that gets there takes one of its 20 lives.",
-                                    "Wave N brings N groups; the next one starts once the last virus is gone.",
-                                    "Mini-bosses take 200 shots. Blasts take 5 at once.",
-                                    "You have 3 lives: an unprotected touch costs one and moves you elsewhere.",
-                                    "Every wave reached is worth 10 coins."};
+  const std::vector<std::pair<const char*, const char*>> lines = {
+      {"Os vírus andam até o portal no centro: cada um que chega tira uma das 20 vidas dele.",
+       "Viruses walk to the portal in the centre: each one that gets there takes one of its 20 lives."},
+      {"A horda N traz N grupos; a próxima começa quando o último vírus some.",
+       "Wave N brings N groups; the next one starts once the last virus is gone."},
+      {"Os mini-chefes aguentam 200 tiros. Explosões tiram 5 de uma vez.", "Mini-bosses take 200 shots. Blasts take 5 at once."},
+      {"Você tem 3 vidas: um toque sem proteção custa uma e te leva a outro ponto.",
+       "You have 3 lives: an unprotected touch costs one and moves you elsewhere."},
+      {"Cada horda alcançada vale 10 moedas.", "Every wave reached is worth 10 coins."}};
   float y = 120;
-  for (const char* line : lines) {
-    UiFactory::MakeLabel(t, "Tutorial line", line, {{0.5f, 0.5f}, {0, y}, {1180, 40}}, 27, kHudText);
+  for (auto [portugues, ingles] : lines) {
+    Traduzir(UiFactory::MakeLabel(t, "Tutorial line", "", {{0.5f, 0.5f}, {0, y}, {1180, 40}}, 27, kHudText), portugues, ingles);
     y -= 52;
   }
   auto& tutorial = world.CreateObject("ScriptTutoHorda").AddComponent<ScriptTutoHorda>();
   tutorial.telaTuto = &panel;
-  engine::Button& close = UiFactory::MakeButton(t, "ScriptTutoHorda.ViuTuto", pt ? "ENTENDI" : "GOT IT",
-                                                {{0.5f, 0.5f}, {0, -200}, {260, 80}}, kHudCyan.WithAlpha(0.8f));
+  engine::Button& close = Traduzir(UiFactory::MakeButton(t, "ScriptTutoHorda.ViuTuto", "", {{0.5f, 0.5f}, {0, -200}, {260, 80}},
+                                                         kHudCyan.WithAlpha(0.8f)),
+                                   "ENTENDI", "GOT IT");
   engine::Ref<ScriptTutoHorda> ref(&tutorial);
   close.onClick.AddListener([ref] {
     if (ref) ref->ViuTuto();
@@ -143,20 +140,21 @@ void BuildTutorial(Transform& canvas, World& world) {
 }
 
 GameObject& BuildRunEndPanel(Transform& canvas) {
-  const bool pt = Portugues();
   GameObject& panel = UiFactory::MakePanel(canvas, "HordasStats.telaGameOver", Color::Hex(0x04050d, 0.86f)).gameObject();
   Transform& t = panel.transform();
-  UiFactory::MakeLabel(t, "Run end title", "GAME OVER", {{0.5f, 0.5f}, {0, 230}, {800, 90}}, 72, kHudPink).bold = true;
-  UiFactory::MakeLabel(t, "Wave reached caption", pt ? "HORDA ALCANÇADA" : "WAVE REACHED", {{0.5f, 0.5f}, {0, 150}, {600, 40}},
-                       30, kHudText.WithAlpha(0.75f));
+  Traduzir(UiFactory::MakeLabel(t, "Run end title", "", {{0.5f, 0.5f}, {0, 230}, {800, 90}}, 72, kHudPink), "FIM DE JOGO",
+           "GAME OVER")
+      .bold = true;
+  Traduzir(UiFactory::MakeLabel(t, "Wave reached caption", "", {{0.5f, 0.5f}, {0, 150}, {600, 40}}, 30, kHudText.WithAlpha(0.75f)),
+           "HORDA ALCANÇADA", "WAVE REACHED");
   auto& end = panel.AddComponent<GameOverHordas>();
   end.txtWaveReached = &UiFactory::MakeLabel(t, "GameOverHordas.txtWaveReached", "", {{0.5f, 0.5f}, {0, 85}, {400, 90}}, 84, kHudCyan);
   end.txtWaveReached->bold = true;
   end.txtEliminations =
       &UiFactory::MakeLabel(t, "GameOverHordas.txtEliminations", "", {{0.5f, 0.5f}, {0, 10}, {900, 50}}, 38, kHudText);
   end.txtZOVURI = &MakeCoinLine(t, "GameOverHordas.txtZOVURI", -55);
-  end.txtCheat = &MakeCheatNotice(
-      t, "GameOverHordas.txtCheat", pt ? "Nome de trapaça: nada foi guardado" : "Cheat name: nothing was stored", -110);
+  end.txtCheat = &MakeCheatNotice(t, "GameOverHordas.txtCheat",
+                                  Texto("Nome de trapaça: nada foi guardado", "Cheat name: nothing was stored"), -110);
   MakeRunEndExits(t, "GameHorda");
   panel.SetActive(false);
   return panel;

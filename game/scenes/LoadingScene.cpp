@@ -20,8 +20,8 @@ void BuildLoadingScene() {
   engine::GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
   engine::Transform& root = canvas.transform();
   UiFactory::MakeLabel(root, "Title", "SWARMFIRE", {{0.5f, 0.5f}, {0, 110}, {900, 120}}, 110, kMenuCyan).bold = true;
-  UiFactory::MakeLabel(root, "Loading caption", Texto("CARREGANDO", "LOADING"), {{0.5f, 0.5f}, {0, -10}, {600, 40}}, 30,
-                       kMenuCyan.WithAlpha(0.7f));
+  Traduzir(UiFactory::MakeLabel(root, "Loading caption", "", {{0.5f, 0.5f}, {0, -10}, {600, 40}}, 30, kMenuCyan.WithAlpha(0.7f)),
+           "CARREGANDO", "LOADING");
   LoadingBar bar = MakeLoadingBar(root, "CarregamentosInicial", {0, -60}, 520);
   auto& loader = canvas.AddComponent<CarregamentosInicial>();
   loader.sl = bar.fill;

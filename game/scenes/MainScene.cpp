@@ -16,6 +16,7 @@
 #include "game/frontend/AvisoEmBreve.h"
 #include "game/frontend/FPSBooster.h"
 #include "game/frontend/GameModesScript.h"
+#include "game/frontend/GameVersionText.h"
 #include "game/frontend/IrTelaConfig.h"
 #include "game/frontend/LoteriaScript.h"
 #include "game/frontend/RateUsScreen.h"
@@ -290,6 +291,9 @@ void BuildMainScene() {
   engine::Label& title = UiFactory::MakeLabel(m, "Title", "SWARMFIRE", {{0.5f, 1}, {0, -110}, {900, 120}}, 104, kMenuCyan);
   title.bold = true;
   AddLogoEntrance(m);
+  engine::Label& version = UiFactory::MakeLabel(m, "GameVersionText", "", {{0, 1}, {18, -14}, {320, 30}}, 22, kMenuText.WithAlpha(0.6f));
+  version.alignment = engine::TextAlign::Left;
+  version.gameObject().AddComponent<GameVersionText>().txt = &version;
 
   auto& config = world.CreateObject("IrTelaConfig").AddComponent<IrTelaConfig>();
   config.animacaoCamera = &AddCameraAnimator(camera);

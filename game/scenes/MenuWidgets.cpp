@@ -17,6 +17,7 @@
 #include "game/art/EffectArt.h"
 #include "game/frontend/MovimentoVirusMenu.h"
 #include "game/frontend/SpawnerVirusMenu.h"
+#include "game/frontend/TranslateText.h"
 #include "game/scenes/GameArt.h"
 #include "game/shared/Tags.h"
 
@@ -63,6 +64,21 @@ void BuildMenuViruses(engine::World& world, int count) {
 
 std::string Texto(const char* portugues, const char* ingles) {
   return engine::System::Language() == "Portuguese" ? portugues : ingles;
+}
+
+engine::Label& Traduzir(engine::Label& label, const char* portugues, const char* ingles) {
+  auto& translate = label.gameObject().AddComponent<TranslateText>();
+  translate.PalavraPortugues = portugues;
+  translate.PalavraIngles = ingles;
+  translate.txt = &label;
+  label.SetText(Texto(portugues, ingles));
+  return label;
+}
+
+engine::Button& Traduzir(engine::Button& button, const char* portugues, const char* ingles) {
+  if (auto* label = button.gameObject().GetComponentInChildren<engine::Label>(true)) Traduzir(*label, portugues, ingles);
+  FitText(button);
+  return button;
 }
 
 engine::Camera& MakeMenuCamera(engine::World& world) {

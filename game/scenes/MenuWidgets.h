@@ -25,6 +25,10 @@ inline const engine::Color kMenuButton = engine::Color::Hex(0x1a2140, 0.92f);
 
 /// The text for the device's language: Portuguese or, for any other language, English.
 std::string Texto(const char* portugues, const char* ingles);
+/// Lays out a caption in both languages: the label (or the button's) shows the device's text now
+/// and a TranslateText keeps the pair for its first activation.
+engine::Label& Traduzir(engine::Label& label, const char* portugues, const char* ingles);
+engine::Button& Traduzir(engine::Button& button, const char* portugues, const char* ingles);  // text fitted
 engine::Camera& MakeMenuCamera(engine::World& world);
 /// Keeps `count` decorative viruses drifting over the view, each bursting when its time is up.
 void BuildMenuViruses(engine::World& world, int count);

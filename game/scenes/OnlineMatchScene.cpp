@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
@@ -12,6 +11,7 @@
 #include "game/online/CarregandoDadosPlayersInGame.h"
 #include "game/online/GameSetup.h"
 #include "game/online/PhotonSairPartida.h"
+#include "game/scenes/MenuWidgets.h"
 #include "game/scenes/OnlineWidgets.h"
 
 namespace swarmfire {
@@ -24,9 +24,8 @@ namespace {
 
 constexpr int kRows = 4;
 
-void BuildMatch(const std::string& title) {
+void BuildMatch(const char* tituloPortugues, const char* tituloIngles) {
   engine::World& world = *engine::World::Current();
-  const bool pt = engine::System::Language() == "Portuguese";
   GameObject& cam = world.CreateObject("Main Camera");
   cam.transform().SetPosition({0, 0, -10});
   auto& camera = cam.AddComponent<engine::Camera>();
@@ -44,7 +43,8 @@ void BuildMatch(const std::string& title) {
 
   GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
   engine::Transform& root = canvas.transform();
-  UiFactory::MakeLabel(root, "Titulo", title, {{0.5f, 1}, {0, -24}, {1000, 60}}, 48, kOnlineCyan).bold = true;
+  Traduzir(UiFactory::MakeLabel(root, "Titulo", "", {{0.5f, 1}, {0, -24}, {1000, 60}}, 48, kOnlineCyan), tituloPortugues, tituloIngles)
+      .bold = true;
   auto& board = UiFactory::MakeObject(root, "CarregandoDadosPlayersInGame", {{0.5f, 0}, {0, 30}, {700, 230}})
                     .AddComponent<CarregandoDadosPlayersInGame>();
   for (int i = 0; i < kRows; ++i) {
@@ -61,16 +61,15 @@ void BuildMatch(const std::string& title) {
   world.CreateObject("GoogleInterstitialAd").AddComponent<GoogleInterstitialAd>();
   auto& exit = world.CreateObject("PhotonSairPartida").AddComponent<PhotonSairPartida>();
   exit.SceneToGoTo = "Main";
-  MakeCallButton(root, "PhotonSairPartida.SairDoJogo", pt ? "SAIR" : "EXIT", {{0, 1}, {20, -20}, {180, 64}}, exit,
-                 &PhotonSairPartida::SairDoJogo);
+  Traduzir(MakeCallButton(root, "PhotonSairPartida.SairDoJogo", "", {{0, 1}, {20, -20}, {180, 64}}, exit,
+                          &PhotonSairPartida::SairDoJogo),
+           "SAIR", "EXIT");
 }
 
 }  // namespace
 
-void BuildOnlineHordaScene() {
-  BuildMatch(engine::System::Language() == "Portuguese" ? "HORDA ONLINE" : "ONLINE WAVES");
-}
+void BuildOnlineHordaScene() { BuildMatch("HORDA ONLINE", "ONLINE WAVES"); }
 
-void BuildOnlineArenaScene() { BuildMatch("ARENA"); }
+void BuildOnlineArenaScene() { BuildMatch("ARENA", "ARENA"); }
 
 }  // namespace swarmfire

@@ -130,12 +130,12 @@ void BuildUpgrades(Transform& page) {
     const std::string name = std::string("Upgrade.") + r.key;
     GameObject& row = UiFactory::MakeImage(page, name, {{0.5f, 1}, {0, y}, {1000, 74}}, kCard).gameObject();
     Transform& t = row.transform();
-    Label& title =
-        UiFactory::MakeLabel(t, name + ".Title", Texto(r.pt, r.en), {{0, 0.5f}, {24, 12}, {300, 36}}, 30, kMenuCyan);
+    Label& title = Traduzir(UiFactory::MakeLabel(t, name + ".Title", "", {{0, 0.5f}, {24, 12}, {300, 36}}, 30, kMenuCyan), r.pt, r.en);
     title.alignment = engine::TextAlign::Left;
     title.bold = true;
-    Label& desc = UiFactory::MakeLabel(t, name + ".Desc", Texto(r.descPt, r.descEn), {{0, 0.5f}, {24, -20}, {360, 26}},
-                                       20, Color(1, 1, 1, 0.7f));
+    Label& desc = Traduzir(
+        UiFactory::MakeLabel(t, name + ".Desc", "", {{0, 0.5f}, {24, -20}, {360, 26}}, 20, Color(1, 1, 1, 0.7f)), r.descPt,
+        r.descEn);
     desc.alignment = engine::TextAlign::Left;
     UparItemLoja& item = row.AddComponent<UparItemLoja>();
     for (int i = 0; i < UparItemLoja::kNivelMaximo; ++i)
@@ -176,10 +176,10 @@ void BuildPerks(Transform& page) {
     Button& card = UiFactory::MakeButton(page, name, "", GridCell(index++, 3, {300, 330}, -20), kCard);
     Transform& t = card.transform();
     Picture(t, name + ".Icon", {{0.5f, 1}, {0, -20}, {120, 120}}, c.icon);
-    UiFactory::MakeLabel(t, name + ".Title", Texto(c.pt, c.en), {{0.5f, 1}, {0, -150}, {280, 36}}, 28, kMenuCyan).bold =
+    Traduzir(UiFactory::MakeLabel(t, name + ".Title", "", {{0.5f, 1}, {0, -150}, {280, 36}}, 28, kMenuCyan), c.pt, c.en).bold =
         true;
-    UiFactory::MakeLabel(t, name + ".Hint", Texto("para a próxima partida", "for your next run"),
-                         {{0.5f, 1}, {0, -186}, {280, 26}}, 20, Color(1, 1, 1, 0.6f));
+    Traduzir(UiFactory::MakeLabel(t, name + ".Hint", "", {{0.5f, 1}, {0, -186}, {280, 26}}, 20, Color(1, 1, 1, 0.6f)),
+             "para a próxima partida", "for your next run");
     PerkBuyer& perk = card.gameObject().AddComponent<PerkBuyer>();
     perk.nomePerk = c.nome;
     perk.PrecoPerk = c.preco;
@@ -214,14 +214,12 @@ void BuildCoinPacks(Transform& page) {
     }
     UiFactory::MakeLabel(t, name + ".Amount", p.coins, {{0.5f, 1}, {0, -150}, {280, 54}}, 48, kGold).bold = true;
     UiFactory::MakeLabel(t, name + ".Unit", "ZOvuri", {{0.5f, 1}, {0, -200}, {280, 30}}, 24, Color(1, 1, 1, 0.7f));
-    UiFactory::MakeLabel(t, name + ".Buy", Texto("COMPRAR", "BUY"), {{0.5f, 0}, {0, 20}, {280, 40}}, 30, kMenuCyan)
+    Traduzir(UiFactory::MakeLabel(t, name + ".Buy", "", {{0.5f, 0}, {0, 20}, {280, 40}}, 30, kMenuCyan), "COMPRAR", "BUY")
         .bold = true;
     card.onClick.AddListener(Call(buyer, p.click));
   }
-  UiFactory::MakeLabel(
-      page, "Pack.Notice",
-      Texto("Loja de teste local: nenhum dinheiro real é cobrado.", "Local test store: no real money is charged."),
-      {{0.5f, 0}, {0, 20}, {900, 30}}, 22, Color(1, 1, 1, 0.6f));
+  Traduzir(UiFactory::MakeLabel(page, "Pack.Notice", "", {{0.5f, 0}, {0, 20}, {900, 30}}, 22, Color(1, 1, 1, 0.6f)),
+           "Loja de teste local: nenhum dinheiro real é cobrado.", "Local test store: no real money is charged.");
 }
 
 struct Tab {
@@ -238,8 +236,7 @@ GameObject& BuildShopPanel(Transform& canvas) {
   Transform& root = panel.transform();
   // Clear of the menu's banner along the bottom edge.
   Transform& box = UiFactory::MakeImage(root, "Loja.Box", {{0.5f, 1}, {0, -20}, {1200, 620}}, kBox).transform();
-  Label& title =
-      UiFactory::MakeLabel(box, "Loja.Title", Texto("LOJA", "SHOP"), {{0, 1}, {30, -18}, {300, 60}}, 52, kMenuCyan);
+  Label& title = Traduzir(UiFactory::MakeLabel(box, "Loja.Title", "", {{0, 1}, {30, -18}, {300, 60}}, 52, kMenuCyan), "LOJA", "SHOP");
   title.bold = true;
   title.alignment = engine::TextAlign::Left;
   Picture(box, "Loja.Coin", {{1, 1}, {-370, -26}, {44, 44}}, "ui_coin");
@@ -257,15 +254,16 @@ GameObject& BuildShopPanel(Transform& canvas) {
   const Tab tabs[] = {{"Skins", "NAVES", "SKINS", BuildSkins},
                       {"Trails", "RASTROS", "TRAILS", BuildTrails},
                       {"Upgrades", "MELHORIAS", "UPGRADES", BuildUpgrades},
-                      {"Perks", "PERKS", "PERKS", BuildPerks},
+                      {"Perks", "BÔNUS", "PERKS", BuildPerks},
                       {"Moedas", "MOEDAS", "COINS", BuildCoinPacks}};
   std::vector<UiImage*> tabImages;
   std::vector<GameObject*> pages;
   std::vector<Button*> tabButtons;
   for (std::size_t i = 0; i < std::size(tabs); ++i) {
     const std::string name = std::string("Loja.Aba.") + tabs[i].name;
-    Button& tab = UiFactory::MakeButton(box, name, Texto(tabs[i].pt, tabs[i].en),
-                                        {{0.5f, 1}, {(static_cast<float>(i) - 2) * 226, -86}, {212, 58}}, kTabOff);
+    Button& tab = Traduzir(
+        UiFactory::MakeButton(box, name, "", {{0.5f, 1}, {(static_cast<float>(i) - 2) * 226, -86}, {212, 58}}, kTabOff),
+        tabs[i].pt, tabs[i].en);
     tabButtons.push_back(&tab);
     tabImages.push_back(tab.GetComponent<UiImage>());
     GameObject& page =

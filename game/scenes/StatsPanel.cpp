@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/System.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
@@ -11,6 +10,7 @@
 #include "game/frontend/GoogleRewardScript.h"
 #include "game/frontend/LoadStatsMenu.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/MenuWidgets.h"
 
 namespace swarmfire {
 namespace {
@@ -43,13 +43,13 @@ engine::Button& CloseButton(Transform& parent, const std::string& name, const st
 }  // namespace
 
 GameObject& BuildStatsPanel(Transform& canvas) {
-  const bool pt = engine::System::Language() == "Portuguese";
   engine::UiImage& backdrop = UiFactory::MakePanel(canvas, kStatsPanel, Color::Hex(0x04050d, 0.9f));
   GameObject& panel = backdrop.gameObject();
   Transform& t = panel.transform();
   engine::UiImage& frame = UiFactory::MakeImage(t, "Stats frame", {{0.5f, 0.5f}, {0, 45}, {1240, 610}}, Color::White());
   frame.sprite = GameArt::Get().sprite("ui_panel");
-  UiFactory::MakeLabel(t, "Stats title", pt ? "ESTATÍSTICAS" : "STATISTICS", {{0.5f, 0.5f}, {0, 295}, {800, 70}}, 56, kTitle)
+  Traduzir(UiFactory::MakeLabel(t, "Stats title", "", {{0.5f, 0.5f}, {0, 295}, {800, 70}}, 56, kTitle), "ESTATÍSTICAS",
+           "STATISTICS")
       .bold = true;
 
   auto& stats = panel.AddComponent<LoadStatsMenu>();
@@ -72,8 +72,9 @@ GameObject& BuildStatsPanel(Transform& canvas) {
 
   // The reward: an advertisement for 10 coins, then a panel over everything saying so.
   auto& reward = panel.AddComponent<GoogleRewardScript>();
-  engine::Button& watch = UiFactory::MakeButton(t, kRewardButton, pt ? "VER ANÚNCIO +10" : "WATCH AD +10",
-                                                {{0.5f, 0.5f}, {250, -90}, {440, 80}}, kGold);
+  engine::Button& watch =
+      Traduzir(UiFactory::MakeButton(t, kRewardButton, "", {{0.5f, 0.5f}, {250, -90}, {440, 80}}, kGold), "VER ANÚNCIO +10",
+               "WATCH AD +10");
   watch.onClick.AddListener([ref = engine::Ref<GoogleRewardScript>(reward)] {
     if (GoogleRewardScript* r = ref.get()) r->ShowAd();
   });
@@ -83,7 +84,7 @@ GameObject& BuildStatsPanel(Transform& canvas) {
   engine::UiImage& award = UiFactory::MakeImage(t, kRewardPanel, {{0.5f, 0.5f}, {0, 45}, {620, 320}}, Color::White());
   award.sprite = GameArt::Get().sprite("ui_panel");
   Transform& a = award.transform();
-  UiFactory::MakeLabel(a, "Award text", pt ? "Você ganhou" : "You got", {{0.5f, 0.5f}, {0, 90}, {560, 50}}, 40);
+  Traduzir(UiFactory::MakeLabel(a, "Award text", "", {{0.5f, 0.5f}, {0, 90}, {560, 50}}, 40), "Você ganhou", "You got");
   engine::UiImage& awardCoin = UiFactory::MakeImage(a, "Award coin", {{0.5f, 0.5f}, {-150, 20}, {64, 64}}, Color::White());
   awardCoin.sprite = GameArt::Get().sprite("ui_coin");
   UiFactory::MakeLabel(a, "Award amount", "10 ZOvuri", {{0.5f, 0.5f}, {40, 20}, {240, 64}}, 48, kGold).bold = true;
@@ -96,7 +97,7 @@ GameObject& BuildStatsPanel(Transform& canvas) {
   block.SetActive(false);
   award.gameObject().SetActive(false);
 
-  CloseButton(t, kStatsClose, pt ? "VOLTAR" : "BACK", {{0.5f, 0.5f}, {0, -190}, {300, 70}}, panel);
+  Traduzir(CloseButton(t, kStatsClose, "", {{0.5f, 0.5f}, {0, -190}, {300, 70}}, panel), "VOLTAR", "BACK");
   panel.SetActive(false);
   return panel;
 }

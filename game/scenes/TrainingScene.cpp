@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
@@ -13,6 +12,7 @@
 #include "game/frontend/AndroidButtonManager.h"
 #include "game/scenes/ArenaScene.h"
 #include "game/scenes/GameArt.h"
+#include "game/scenes/MenuWidgets.h"
 #include "game/scenes/PowerUpTemplates.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
@@ -50,12 +50,10 @@ void BuildHud(World& world, PlayerControl& ship) {
   GameObject& hud = UiFactory::MakeObject(canvas.transform(), "TelaGamePlay", {});
   hud.GetComponent<engine::RectTransform>()->Stretch();
   engine::Transform& root = hud.transform();
-  const bool pt = engine::System::Language() == "Portuguese";
-  UiFactory::MakeLabel(root, "Training title", pt ? "TREINO" : "TRAINING", {{0, 1}, {190, -36}, {320, 50}}, 40, kHudCyan)
+  Traduzir(UiFactory::MakeLabel(root, "Training title", "", {{0, 1}, {190, -36}, {320, 50}}, 40, kHudCyan), "TREINO", "TRAINING")
       .bold = true;
-  UiFactory::MakeLabel(root, "Training hint",
-                       pt ? "Atire nos alvos ou pegue-os com a nave: eles voltam." : "Shoot the targets or fly into them: they come back.",
-                       {{0.5f, 0}, {0, 30}, {900, 32}}, 24, kHudText.WithAlpha(0.75f));
+  Traduzir(UiFactory::MakeLabel(root, "Training hint", "", {{0.5f, 0}, {0, 30}, {900, 32}}, 24, kHudText.WithAlpha(0.75f)),
+           "Atire nos alvos ou pegue-os com a nave: eles voltam.", "Shoot the targets or fly into them: they come back.");
   MakeSceneButton(root, "Main", "MENU", {{0, 1}, {520, -36}, {160, 50}}, kHudCyan.WithAlpha(0.8f));
   BuildShipControls(root, ship);
   // Nothing here can end or pause: the back key goes straight to the menu.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/services/LocalTestStore.h"
 #include "engine/services/StoreConfirmOverlay.h"
@@ -114,6 +115,21 @@ TEST(LocalTestStoreTest, PurchaseOfAGameKilledBeforeCreditingComesBackOnce) {
     deliveries += static_cast<int>(std::count(r.events.begin(), r.events.end(), "process coins500"));
   }
   EXPECT_EQ(deliveries, 1);
+}
+
+// The store's own texts follow the device: Portuguese on a Portuguese one, English on any other.
+TEST(LocalTestStoreTest, TheConfirmationSpeaksTheDevicesLanguage) {
+  for (const char* lingua : {"Portuguese", "Spanish"}) {
+    const bool pt = std::string(lingua) == "Portuguese";
+    System::OverrideLanguage(lingua);
+    World world;
+    StoreConfirmOverlay::Open(world, "500 coins", "free", [] {}, [] {});
+    auto text = [&](const char* name) { return world.FindByName(name)->GetComponentInChildren<Label>()->text(); };
+    EXPECT_EQ(text("TestStore.Header"), pt ? "LOJA DE TESTE LOCAL" : "LOCAL TEST STORE") << lingua;
+    EXPECT_EQ(text(StoreConfirmOverlay::kCancelButton), pt ? "Cancelar" : "Cancel");
+    EXPECT_EQ(text(StoreConfirmOverlay::kBuyButton), pt ? "Comprar (teste)" : "Buy (test)");
+  }
+  System::OverrideLanguage("");
 }
 
 TEST(LocalTestStoreTest, ConfirmationIsMarkedAsTestStoreAndItsButtonsAnswer) {

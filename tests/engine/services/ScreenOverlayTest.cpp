@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -54,6 +55,28 @@ TEST_F(ScreenOverlayTest, AchievementsScreenListsEveryTitleWithItsStateUntilClos
   Frame();
   EXPECT_EQ(Overlay(), nullptr);
   EXPECT_FALSE(services->screen());
+}
+
+// The platform's own texts follow the device: Portuguese on a Portuguese one, English on any other.
+TEST_F(ScreenOverlayTest, ThePlatformsTextsFollowTheDevicesLanguage) {
+  services->SignIn(nullptr);
+  services->UnlockAchievement("ach.second", nullptr);
+  for (const char* lingua : {"Portuguese", "Spanish"}) {
+    SCOPED_TRACE(lingua);
+    const bool pt = std::string(lingua) == "Portuguese";
+    System::OverrideLanguage(lingua);
+    services->ShowAchievements();
+    Frame();
+    EXPECT_EQ(Text("GameServicesScreen.Title"), pt ? "Conquistas" : "Achievements");
+    EXPECT_EQ(Text("GameServicesScreen.Summary"), pt ? "1 de 2 desbloqueadas" : "1 of 2 unlocked");
+    EXPECT_EQ(Text("GameServicesScreen.Row0.Value"), pt ? "Bloqueada" : "Locked");
+    EXPECT_EQ(world.FindByName(ServicesScreenOverlay::kCloseButton)->GetComponentInChildren<Label>()->text(),
+              pt ? "Fechar" : "Close");
+    services->ShowLeaderboards();
+    Frame();
+    EXPECT_EQ(Text("GameServicesScreen.Row0.Value"), pt ? "Sem pontuação ainda" : "No score yet");
+  }
+  System::OverrideLanguage("");
 }
 
 TEST_F(ScreenOverlayTest, OpeningTheOtherScreenReplacesTheFirst) {

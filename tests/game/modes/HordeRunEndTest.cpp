@@ -1,4 +1,5 @@
 // The horde run-end panel: coins per wave, the best wave, and cheat names.
+#include "engine/core/System.h"
 #include "engine/services/ServiceReports.h"
 #include "engine/store/SavedData.h"
 #include "engine/ui/Label.h"
@@ -63,6 +64,18 @@ TEST_F(HordeRunEndTest, TenCoinsPerWaveCountedUpAndTheBestWaveKeptOnlyWhenBeaten
     EXPECT_EQ(end.txtZOVURI->text(), "70 ZOvuri");
     end.gameObject().SetActive(false);
   }
+}
+
+TEST_F(HordeRunEndTest, ThePanelAndTheWaveLabelReadPortugueseOnlyOnAPortugueseDevice) {
+  for (const char* lingua : {"Portuguese", "Spanish", "French", "English"}) {
+    const bool pt = std::string(lingua) == "Portuguese";
+    engine::System::OverrideLanguage(lingua);
+    GameOverHordas& end = ShowPanel(4, 12);
+    EXPECT_EQ(end.txtEliminations->text(), pt ? "Eliminou: 12 viruses!" : "Eliminated: 12 viruses!") << lingua;
+    EXPECT_EQ(HordaSpawner::TextoHorda(lingua, 4), pt ? "Horda: 4" : "Wave: 4");
+    end.gameObject().SetActive(false);
+  }
+  engine::System::OverrideLanguage("");
 }
 
 TEST_F(HordeRunEndTest, ACheatNameCountsTheCoinsUpButStoresNothing) {
