@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/audio/Audio.h"
@@ -71,16 +72,38 @@ int AudioSource::voiceCount() const {
   return static_cast<int>(voices_.size());
 }
 
-void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume) {
+void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 /*position*/, float volume) {
   World* world = World::Current();
   if (!clip || !world) return;
-  GameObject& o = world->CreateObject("One shot audio");
-  o.transform().SetPosition(position);
-  auto& source = o.AddComponent<AudioSource>();
-  source.clip = clip;
-  source.SetVolume(volume);
-  source.Play();
-  world->Destroy(o, clip->length());
+  // One object per scene sounds them all (a bomb's hundred kills make no hundred objects), and
+  // their sounds stop with the scene as their own objects' did. Sounds are not placed in space.
+  static Ref<AudioSource> shared;
+  struct Started {
+    const AudioClip* clip = nullptr;
+    int64_t frame = 0;
+    VoiceId voice = kNoVoice;
+  };
+  static Started last;
+  if (!shared) {
+    shared = &world->CreateObject("One shot audio").AddComponent<AudioSource>();
+    last = {};
+  }
+  AudioSource& source = *shared;
+  const float scale = Clamp(volume, 0, 1);
+  const int64_t frame = world->clock().frameCount;
+  // The same clip started again in the same frame would sound in step with the first: that
+  // voice only gets louder, as the two would add up in the mix.
+  if (last.clip == clip.get() && last.frame == frame &&
+      !source.voices_.empty() && source.voices_.back().id == last.voice) {
+    Voice& voice = source.voices_.back();
+    voice.scale = std::min(1.0f, voice.scale + scale);
+    Audio::Backend().SetVolume(voice.id, source.Effective(voice.scale));
+    return;
+  }
+  source.Prune();
+  const VoiceId id = Audio::Backend().Play(*clip, source.Effective(scale), false);
+  source.voices_.push_back({id, scale, Now() + clip->length(), false});
+  last = {clip.get(), frame, id};
 }
 
 }  // namespace engine

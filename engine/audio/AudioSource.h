@@ -36,7 +36,8 @@ class AudioSource : public Component {
   /// Sounds still playing from this source (main clip and one-shots).
   int voiceCount() const;
 
-  /// Plays `clip` once from a temporary object at `position`, removed when the clip ends.
+  /// Plays `clip` once at `volume` (0..1) until it ends or the scene goes; `position` is not
+  /// heard. The same clip played again in one frame raises that voice's volume (up to 1) instead.
   static void PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume = 1);
 
   void Awake() override;

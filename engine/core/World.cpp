@@ -83,21 +83,37 @@ GameObject& World::Instantiate(const Prefab& prefab, std::optional<Vec3> positio
   return root;
 }
 
+namespace {
+// Depth first, parents before children, children in order. Most objects that come and go by
+// the hundred (viruses, bullets) have no children: they need no stack.
+template <class F>
+void ForSubtree(GameObject& root, F&& f) {
+  if (root.transform().children().empty()) {
+    f(root);
+    return;
+  }
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    f(*o);
+    auto& children = o->transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+  }
+}
+}  // namespace
+
 void World::Destroy(GameObject& object, float delay) {
   if (delay > 0) {
     delayed_.push_back({Ref<GameObject>(&object), clock_.time + delay});
     return;
   }
   if (object.destroying_) return;
-  std::vector<GameObject*> stack{&object};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    o->destroying_ = true;
-    o->RefreshListed();
-    for (auto& c : o->components_) c->RefreshDispatch();
-    for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
-  }
+  ForSubtree(object, [](GameObject& o) {
+    o.destroying_ = true;
+    o.RefreshListed();
+    for (auto& c : o.components_) c->RefreshDispatch();
+  });
   destroyQueue_.emplace_back(&object);
 }
 
@@ -135,20 +151,6 @@ void World::DisableComponent(Component& c) {
   c.RefreshDispatch();
   c.OnDisable();
 }
-
-namespace {
-template <class F>
-void ForSubtree(GameObject& root, F&& f) {
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    f(*o);
-    auto& children = o->transform().children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
-  }
-}
-}  // namespace
 
 void World::NotifyActivation(GameObject& root) {
   std::vector<Ref<GameObject>> order;
@@ -330,8 +332,10 @@ void World::EndOfFrame() {
 }
 
 void World::DestroyNow(GameObject& root) {
-  std::vector<GameObject*> subtree;
-  ForSubtree(root, [&](GameObject& o) { subtree.push_back(&o); });
+  GameObject* leaf = &root;
+  std::vector<GameObject*> several;
+  if (!root.transform().children().empty()) ForSubtree(root, [&](GameObject& o) { several.push_back(&o); });
+  const std::span<GameObject* const> subtree = several.empty() ? std::span<GameObject* const>(&leaf, 1) : several;
   for (GameObject* o : subtree) {
     o->destroying_ = true;
     o->RefreshListed();
@@ -357,6 +361,7 @@ void World::DestroyNow(GameObject& root) {
 }
 
 void World::FlushDestroyed() {
+  SweepAllStale();
   if (graveyard_.empty()) return;
   SweepRoutines();
   auto eraseDead = [](std::vector<Component*>& list) {
@@ -449,7 +454,9 @@ GameObject* World::FindByName(std::string_view name, bool includeInactive) const
 
 const std::vector<GameObject*>* World::TagList(std::string_view tag) const {
   auto it = byTag_.find(tag);
-  return it == byTag_.end() || it->second.empty() ? nullptr : &it->second;
+  if (it == byTag_.end()) return nullptr;
+  SweepStale(it->second);
+  return it->second.empty() ? nullptr : &it->second;
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
@@ -499,8 +506,48 @@ void World::List(GameObject& o) {
 
 void World::Unlist(GameObject& o) {
   o.listed_ = false;
-  if (auto it = byTag_.find(std::string_view(o.tag())); it != byTag_.end()) EraseInOrder(it->second, &o, GenerationKey);
+  auto it = byTag_.find(std::string_view(o.tag()));
+  // An object being destroyed is never listed again, so its entries can wait for a sweep; they
+  // stay sorted in place meanwhile, and inserts and erases around them work as before.
+  if (o.destroying_) {
+    if (it != byTag_.end()) MarkStale(it->second);
+    for (auto& c : o.components_) MarkStale(c->type_);
+    return;
+  }
+  if (it != byTag_.end()) EraseInOrder(it->second, &o, GenerationKey);
   for (auto& c : o.components_) EraseInOrder(byType_[c->type_], c.get(), CreationKey);
+}
+
+void World::MarkStale(std::vector<GameObject*>& tagList) {
+  if (std::find(staleTags_.begin(), staleTags_.end(), &tagList) == staleTags_.end()) staleTags_.push_back(&tagList);
+}
+
+void World::MarkStale(ComponentTypeId type) {
+  if (typeStale_.size() <= type) typeStale_.resize(type + 1);
+  if (typeStale_[type]) return;
+  typeStale_[type] = true;
+  staleTypes_.push_back(type);
+}
+
+void World::SweepStale(std::vector<GameObject*>& tagList) const {
+  auto it = std::find(staleTags_.begin(), staleTags_.end(), &tagList);
+  if (it == staleTags_.end()) return;
+  staleTags_.erase(it);
+  std::erase_if(tagList, [](GameObject* o) { return !o->listed_; });
+}
+
+const std::vector<Component*>& World::SweptTypeList(ComponentTypeId type) const {
+  auto& list = byType_[type];
+  if (type >= typeStale_.size() || !typeStale_[type]) return list;
+  typeStale_[type] = false;
+  staleTypes_.erase(std::find(staleTypes_.begin(), staleTypes_.end(), type));
+  std::erase_if(list, [](Component* c) { return !c->owner_->listed_; });
+  return list;
+}
+
+void World::SweepAllStale() {
+  while (!staleTags_.empty()) SweepStale(*staleTags_.back());
+  while (!staleTypes_.empty()) SweptTypeList(staleTypes_.back());
 }
 
 void World::ListComponent(Component& c) {

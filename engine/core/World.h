@@ -162,6 +162,14 @@ class World {
   /// Calls f(list, type) for each non-empty list of components whose class is a T.
   template <class T, class F>
   void ForEachListOf(F&& f) const;
+  /// Destroyed objects leave their lists lazily (a bomb destroys a hundred at once, and one pass
+  /// per list beats a hundred erases): a list is swept when next read, and all of them before
+  /// the destroyed objects are freed.
+  void MarkStale(std::vector<GameObject*>& tagList);
+  void MarkStale(ComponentTypeId type);
+  void SweepStale(std::vector<GameObject*>& tagList) const;
+  const std::vector<Component*>& SweptTypeList(ComponentTypeId type) const;
+  void SweepAllStale();
 
   struct TagHash {
     using is_transparent = void;
@@ -175,8 +183,11 @@ class World {
   size_t liveCount_ = 0;
   std::vector<Component*> fixed_, update_, late_, pendingStart_;
   // Active, not destroying: objects by tag, components by their own class (indexed by type id).
-  std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
-  std::vector<std::vector<Component*>> byType_;
+  mutable std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
+  mutable std::vector<std::vector<Component*>> byType_;
+  mutable std::vector<std::vector<GameObject*>*> staleTags_;  // lists holding destroyed objects
+  mutable std::vector<ComponentTypeId> staleTypes_;
+  mutable std::vector<bool> typeStale_;  // by type id: in staleTypes_
   std::vector<ComponentTypeId> typesSeen_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<DelayedDestroy> delayed_;
@@ -206,8 +217,9 @@ void World::ForEachObject(F&& f) const {
 template <class T, class F>
 void World::ForEachListOf(F&& f) const {
   for (ComponentTypeId type : typesSeen_) {
-    const auto& list = byType_[type];
-    if (!list.empty() && ComponentAs<T>(list.front(), type)) f(list, type);
+    if (byType_[type].empty() || !ComponentAs<T>(byType_[type].front(), type)) continue;
+    const auto& list = SweptTypeList(type);
+    if (!list.empty()) f(list, type);
   }
 }
 

@@ -38,6 +38,9 @@ class Animator : public Component {
   /// Time in the current state over its length (above 1 once a one-shot has finished).
   float normalizedTime() const;
   bool HasState(const std::string& name) const;
+  /// The states in the order added (for effects that replay one without an animator of their own).
+  const std::vector<AnimatorState>& states() const { return states_; }
+  bool hasTransitions() const { return !transitions_.empty(); }
 
   void Start() override;
   void Update() override;

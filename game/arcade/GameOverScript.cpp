@@ -20,6 +20,7 @@ namespace swarmfire {
 void GameOverScript::Awake() { lingua = engine::System::Language(); }
 
 void GameOverScript::OnEnable() {
+  if (auto* pontos = engine::FindObjectOfType<Pontuacao>()) pontos->GravarKills();  // this frame's kills too
   if (txtCheat) txtCheat->SetActive(false);
   CarregarHighScore();
   VerificarConquistas();

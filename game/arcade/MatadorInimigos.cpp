@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/arcade/EffectBatch.h"
 #include "game/arcade/Pontuacao.h"
 #include "game/frontend/MuteSwitch.h"
 #include "game/shared/Chaves.h"
@@ -54,9 +55,7 @@ void MatadorInimigos::DestruirGameOver() {
 }
 
 void MatadorInimigos::SpawnEffect(const engine::Prefab* effect) {
-  if (!effect) return;
-  engine::GameObject& copy = engine::Instantiate(*effect, transform().position(), 0);
-  engine::Destroy(copy, 0.8f);
+  if (effect) EffectBatch::Play(*effect, transform().position(), 0.8f);
 }
 
 }  // namespace swarmfire

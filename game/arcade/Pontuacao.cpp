@@ -1,5 +1,6 @@
 #include "game/arcade/Pontuacao.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -79,16 +80,25 @@ void Pontuacao::Start() {
 }
 
 void Pontuacao::DarKill() {
-  Chaves::qtdKills.Gravar(Chaves::qtdKills.Ler() + 1);
+  ++killsPorGravar_;
   ++qtdKills;
+  if (!isActiveAndEnabled()) GravarKills();  // no frame end of its own to wait for
   if (qtdKills <= 10) return;
-  if (Chaves::maiorcombo.Ler() < qtdKills && !isCheating)
-    Chaves::maiorcombo.Gravar(qtdKills);
+  if (std::max(comboPorGravar_, Chaves::maiorcombo.Ler()) < qtdKills && !isCheating) {
+    comboPorGravar_ = qtdKills;
+    if (!isActiveAndEnabled()) GravarKills();
+  }
   for (const ComboName& combo : kComboNames) {
     if (combo.streak != qtdKills) continue;
     AtivarComboName(combo.name);
     if (!combo.achievement.empty()) PlayGamesScript::LiberarConquista(combo.achievement);
   }
+}
+
+void Pontuacao::GravarKills() {
+  if (killsPorGravar_ > 0) Chaves::qtdKills.Gravar(Chaves::qtdKills.Ler() + killsPorGravar_);
+  if (comboPorGravar_ > Chaves::maiorcombo.Ler()) Chaves::maiorcombo.Gravar(comboPorGravar_);
+  killsPorGravar_ = comboPorGravar_ = 0;
 }
 
 void Pontuacao::AtivarComboName(const std::string& nomeCombo) {

@@ -35,18 +35,26 @@ class Pontuacao : public engine::Component {
   engine::Ref<SoundManager> emissor;
   std::string lingua;
 
-  /// Counts one kill in the streak and the lifetime total; shows combo names.
+  /// Counts one kill in the streak and the lifetime total; shows combo names. The saved total
+  /// and record are written by GravarKills, at the latest at the end of the frame.
   void DarKill();
+  /// Writes the kills and the streak record counted since the last write to saved data.
+  void GravarKills();
   void AtivarComboName(const std::string& nomeCombo);
   /// "Pontos: 1.234.567" in Portuguese, "Points: 1.234.567" otherwise (score rounded half to even).
   static std::string TextoPontos(const std::string& lingua, float pontos);
 
   void Start() override;
   void FixedUpdate() override;
+  void LateUpdate() override { GravarKills(); }
+  void OnDisable() override { GravarKills(); }
   static void RegisterStatics();
 
  private:
   static float _previousUpdatedScore;
+  // A bomb scores a hundred kills in one step: one write per frame instead of one per kill.
+  int killsPorGravar_ = 0;
+  int comboPorGravar_ = 0;  // a streak above the stored record, not yet written
 };
 
 }  // namespace swarmfire

@@ -117,16 +117,37 @@ TEST_F(AudioSourceTest, DeactivationStopsEverythingItPlays) {
   EXPECT_EQ(backend->voices.size(), 2u);
 }
 
-TEST_F(AudioSourceTest, ClipAtPointLivesAsLongAsTheClip) {
-  AudioSource::PlayClipAtPoint(Clip(0.3f), {1, 2}, 0.7f);
-  GameObject* temp = world.FindByName("One shot audio");
-  ASSERT_NE(temp, nullptr);
-  EXPECT_EQ(temp->transform().position(), (Vec3{1, 2}));
-  EXPECT_FLOAT_EQ(backend->voices.rbegin()->second.volume, 0.7f);
+TEST_F(AudioSourceTest, ClipsAtPointShareOneObjectAndOneVoicePerClipAndFrame) {
+  auto kill = Clip(0.3f), coin = Clip(0.1f);
+  AudioSource::PlayClipAtPoint(kill, {1, 2}, 0.4f);
+  AudioSource::PlayClipAtPoint(kill, {3, 4}, 0.4f);  // same frame: the first voice gets louder
+  AudioSource::PlayClipAtPoint(coin, {0, 0}, 2);     // volumes are capped at 1
+  AudioSource::PlayClipAtPoint(kill, {5, 6}, 0.4f);  // a new voice: another clip came in between
+  ASSERT_EQ(backend->voices.size(), 3u);
+  EXPECT_FLOAT_EQ(backend->voices[1].volume, 0.8f);
+  EXPECT_FLOAT_EQ(backend->voices[2].volume, 1);
+  EXPECT_FLOAT_EQ(backend->voices[3].volume, 0.4f);
+  AudioSource::PlayClipAtPoint(kill, {0, 0}, 0.9f);
+  AudioSource::PlayClipAtPoint(kill, {0, 0}, 0.9f);
+  EXPECT_FLOAT_EQ(backend->voices[3].volume, 1);
   Run(0.2f);
+  AudioSource::PlayClipAtPoint(kill, {0, 0}, 0.5f);  // a later frame: a voice of its own
+  EXPECT_EQ(backend->voices.size(), 4u);
+  std::vector<GameObject*> holders;
+  world.ForEachObject([&](GameObject& o) {
+    if (o.name() == "One shot audio") holders.push_back(&o);
+  });
+  ASSERT_EQ(holders.size(), 1u);
+  auto* shared = holders[0]->GetComponent<AudioSource>();
+  EXPECT_EQ(shared->voiceCount(), 3);  // the coin has ended
+  Run(0.2f);
+  EXPECT_EQ(shared->voiceCount(), 1);
+  world.Destroy(*holders[0]);  // the scene goes: what still sounds stops
+  world.Frame(0);
+  EXPECT_TRUE(backend->voices[4].stopped);
+  AudioSource::PlayClipAtPoint(kill, {0, 0}, 1);  // and the next scene gets its own object
   EXPECT_NE(world.FindByName("One shot audio"), nullptr);
-  Run(0.2f);
-  EXPECT_EQ(world.FindByName("One shot audio"), nullptr);
+  EXPECT_EQ(backend->voices.size(), 5u);
 }
 
 TEST(SilentAudio, HeadlessSourcesStillTimeTheirClips) {

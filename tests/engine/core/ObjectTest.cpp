@@ -141,6 +141,41 @@ TEST(ObjectTest, LookupListsFollowTagActivationAndDestructionInCreationOrder) {
   EXPECT_TRUE(world.ObjectsWithTag("Inimigo").empty());
 }
 
+// Destroyed objects leave the lists lazily: creations, deactivations and retags in between, and
+// the frame's end freeing them, must all leave the lists as if they had left at once.
+TEST(ObjectTest, ManyDestroysBetweenOtherListChangesLeaveExactLists) {
+  World world;
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 8; ++i) {
+    GameObject& o = world.CreateObject(std::string(1, static_cast<char>('a' + i)));
+    o.SetTag("Inimigo");
+    o.AddComponent<Marker>();
+    made.push_back(&o);
+  }
+  const auto names = [&] {
+    std::string out;
+    for (GameObject* o : world.ObjectsWithTag("Inimigo")) out += o->name();
+    out += '|';
+    for (Marker* m : world.FindObjectsOfType<Marker>()) out += m->gameObject().name();
+    return out;
+  };
+  world.Destroy(*made[1]);
+  world.Destroy(*made[6]);
+  made[3]->SetActive(false);
+  GameObject& late = world.CreateObject("z");
+  late.SetTag("Inimigo");
+  late.AddComponent<Marker>();
+  world.Destroy(*made[4]);
+  made[3]->SetActive(true);  // back in its place, among entries still waiting to leave
+  made[5]->SetTag("Player");
+  world.Destroy(*made[0]);
+  EXPECT_EQ(names(), "cdhz|cdfhz");
+  world.Destroy(*made[2]);
+  world.Frame(0);  // frees them
+  EXPECT_EQ(names(), "dhz|dfhz");
+  EXPECT_EQ(world.FindWithTag("Player"), made[5]);
+}
+
 TEST(ObjectTest, ChildActiveInHierarchyFollowsParent) {
   World world;
   GameObject& p = world.CreateObject("p");

@@ -65,6 +65,19 @@ TEST_F(RunEndTest, StoresCoinsAndRecordAtOnceAndCountsTheCoinsUp) {
   engine::System::OverrideLanguage("English");
 }
 
+TEST_F(RunEndTest, KillsOfThePanelsOwnFrameAreSavedAndReported) {
+  Chaves::qtdKills.Gravar(77);
+  auto& score = world.CreateObject("score").AddComponent<Pontuacao>();
+  Step();
+  Pontuacao::coolDownBonus = 100;
+  for (int i = 0; i < 12; ++i) score.DarKill();  // the last step's kills, still unsaved
+  ShowPanel(5000);
+  EXPECT_EQ(Chaves::qtdKills.Ler(), 89);
+  EXPECT_EQ(Leaderboards(), (std::vector<std::string>{std::string(GPGSIds::leaderboard_combo_leaderboard) + "=12",
+                                                       std::string(GPGSIds::leaderboard_most_eliminations_of_viruses) + "=89",
+                                                       std::string(GPGSIds::leaderboard_virus_score_leaderboard) + "=5000"}));
+}
+
 TEST_F(RunEndTest, EqualScoreIsNoRecord) {
   Chaves::Recorde.Gravar(5000);
   GameOverScript& end = ShowPanel(5000);

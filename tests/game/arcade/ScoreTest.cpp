@@ -121,9 +121,37 @@ TEST_F(ScoreTest, CheatNamesOtherThanTheFirstKeepTheRecordButCountKills) {
     w.Frame(0.02);
     Pontuacao::qtdKills = 11;
     score.DarKill();
+    w.Frame(0.02);
     EXPECT_EQ(Chaves::maiorcombo.Ler(), c.recordKept ? 12 : 0) << c.name;
     EXPECT_EQ(Chaves::qtdKills.Ler(), 1) << c.name;
   }
+}
+
+// A bomb's kills are saved together: by the end of their frame, when the score object goes, and
+// at once while it is inactive.
+TEST_F(ScoreTest, KillsAreSavedByTheEndOfTheirFrameAndWhenTheScoreGoes) {
+  Chaves::qtdKills.Gravar(7);
+  Chaves::maiorcombo.Gravar(20);
+  Pontuacao& score = MakeScore();
+  Step();
+  Pontuacao::coolDownBonus = 100;
+  for (int i = 0; i < 30; ++i) score.DarKill();
+  Step();
+  EXPECT_EQ(Chaves::qtdKills.Ler(), 37);
+  EXPECT_EQ(Chaves::maiorcombo.Ler(), 30);
+  for (int i = 0; i < 5; ++i) score.DarKill();
+  score.gameObject().SetActive(false);
+  EXPECT_EQ(Chaves::qtdKills.Ler(), 42);
+  EXPECT_EQ(Chaves::maiorcombo.Ler(), 35);
+  score.DarKill();
+  EXPECT_EQ(Chaves::qtdKills.Ler(), 43);
+  EXPECT_EQ(Chaves::maiorcombo.Ler(), 36);
+  score.gameObject().SetActive(true);
+  score.DarKill();
+  world.Destroy(score.gameObject());
+  Step();
+  EXPECT_EQ(Chaves::qtdKills.Ler(), 44);
+  EXPECT_EQ(Chaves::maiorcombo.Ler(), 37);
 }
 
 TEST_F(ScoreTest, ComboUpgradeLengthensTheWindow) {

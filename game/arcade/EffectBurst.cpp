@@ -1,4 +1,4 @@
-#include "game/scenes/EffectBurst.h"
+#include "game/arcade/EffectBurst.h"
 
 #include "engine/core/World.h"
 #include "engine/render/ParticleEmitter.h"
