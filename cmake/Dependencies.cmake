@@ -26,6 +26,12 @@ pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
+# Libraries the game opens when it first needs them instead of linking them: each pulls in many
+# others that a launch would map before its first frame. Their Debian 12 sonames.
+set(SWARMFIRE_MIXER_LIBRARY "libSDL2_mixer-2.0.so.0")
+set(SWARMFIRE_IMAGE_LIBRARY "libSDL2_image-2.0.so.0")
+set(SWARMFIRE_CURL_LIBRARY "libcurl.so.4")
+
 # Adds every immediate subfolder of the current source folder that has a CMakeLists.txt.
 function(swarmfire_add_subfolders)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)

@@ -32,11 +32,10 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
-Runner::Runner(Options options, std::vector<ScriptStep> script)
+Runner::Runner(Options options, std::vector<ScriptStep> script, const std::function<void()>& awaitData)
     : options_(std::move(options)), script_(std::move(script)), world_(std::make_unique<engine::World>()) {
   uint32_t seed = options_.seed.value_or(static_cast<uint32_t>(std::random_device{}()));
   engine::Random::InitState(seed);
-  if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>(options_, seed);
   if (!options_.lang.empty()) engine::System::OverrideLanguage(options_.lang);
   ApplyPlatform();
   engine::System::ClearQuit();
@@ -45,6 +44,9 @@ Runner::Runner(Options options, std::vector<ScriptStep> script)
   // make only what they draw (a screenshot) or play (nothing: the sound is silent).
   GameArt::Configure({options_.cacheDir, !options_.headless});
   OpenDisplay();
+  if (awaitData) awaitData();
+  // The recording starts from the saved data as opened.
+  if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>(options_, seed);
   network_ = std::make_unique<NetworkSetup>(options_);
   if (options_.bot)
     world_->OnSceneLoaded([](const std::string&, int) {
@@ -81,6 +83,7 @@ void Runner::OpenDisplay() {
     display.fullscreen = options_.fullscreen;
     display.icon = art::DrawIcon(64);
   }
+  display.cacheFolder = options_.cacheDir;
   display_ = std::make_unique<engine::Display>(display);
   engine::AudioOptions audio;
   audio.headless = options_.headless;
@@ -149,6 +152,8 @@ void Runner::Frame() {
   if (options_.headless) PaceOnline();
   // Headless runs draw only the frame a screenshot takes; an unfocused window draws nothing.
   if (!options_.headless && display_->focused()) display_->Render(*world_);
+  // After drawing: the first frame is on screen before the sound device starts opening.
+  audio_->Update();
 }
 
 void Runner::PaceOnline() {

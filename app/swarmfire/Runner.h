@@ -1,6 +1,7 @@
 #pragma once
 // Drives the game: the world, the frame loop and the scripted input of automation runs.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,7 +20,9 @@ class Runner {
   /// Headless frame time; also the unit of --seconds and script times in headless runs.
   static constexpr double kFixedFrame = 1.0 / 60.0;
 
-  Runner(Options options, std::vector<ScriptStep> script);
+  /// `awaitData`, when given, is called once the window is open and before the first scene is
+  /// built: it waits for the saved data opening alongside.
+  Runner(Options options, std::vector<ScriptStep> script, const std::function<void()>& awaitData = {});
   ~Runner();
 
   /// Runs until --seconds have passed, the script quits or the game asks to; returns the exit code

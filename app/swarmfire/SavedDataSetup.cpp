@@ -7,18 +7,21 @@
 
 namespace swarmfire {
 
-std::string OpenSavedData(const Options& options) {
+std::string CheckPrefs(const Options& options) {
   for (const std::string& pref : options.prefs) {
     std::string error;
     if (!engine::PrefOption::Parse(pref, error)) return error;
   }
+  return "";
+}
+
+void OpenSavedData(const Options& options) {
   std::filesystem::path dir = options.dataDir.empty() ? engine::DataDirectory::Default() : std::filesystem::path(options.dataDir);
   if (dir.empty())
     engine::SavedData::OpenInMemory();
   else
     engine::SavedData::Open(dir);
   for (const std::string& pref : options.prefs) engine::PrefOption::Apply(pref, engine::SavedData::Store());
-  return "";
 }
 
 }  // namespace swarmfire

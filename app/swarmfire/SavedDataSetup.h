@@ -5,8 +5,11 @@
 
 namespace swarmfire {
 
-/// Opens the saved data of --data-dir (or the per-user folder) and applies every --pref.
-/// All prefs are checked before any is written; returns the error of the first bad one, or "".
-std::string OpenSavedData(const Options& options);
+/// The error of the first bad --pref, or "": checked before the saved data opens, so a bad one
+/// writes nothing.
+std::string CheckPrefs(const Options& options);
+/// Opens the saved data of --data-dir (or the per-user folder) and applies every --pref, which
+/// CheckPrefs has passed.
+void OpenSavedData(const Options& options);
 
 }  // namespace swarmfire

@@ -3,21 +3,18 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/System.h"
 #include "engine/services/LocalTestStore.h"
 #include "engine/store/DataDirectory.h"
 
 namespace swarmfire {
 
-void OpenStore(const Options& options) {
+void OpenStore(const Options& options, const std::string& language) {
   if (options.offlineServices) {
     engine::Store::Install(engine::LocalTestStore::Unavailable());
     return;
   }
   // What the test store shows on its confirmation; no price is ever charged.
-  // Opened before the run applies --lang, so that is read here too.
-  const std::string lingua = options.lang.empty() ? engine::System::Language() : options.lang;
-  const std::string price = lingua == "Portuguese" ? "Preço de teste: grátis" : "Test price: free";
+  const std::string price = language == "Portuguese" ? "Preço de teste: grátis" : "Test price: free";
   std::vector<engine::TestListing> listings = {
       {"coins500", "500 ZOvuri", price}, {"coins1000", "1.000 ZOvuri", price}, {"coins3000", "3.000 ZOvuri", price}};
   const std::filesystem::path dir =

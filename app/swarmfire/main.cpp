@@ -1,5 +1,8 @@
 #include <cstdio>
+#include <functional>
+#include <future>
 #include <stdexcept>
+#include <vector>
 
 #include "app/swarmfire/CacheFolder.h"
 #include "app/swarmfire/GameServicesSetup.h"
@@ -9,6 +12,7 @@
 #include "app/swarmfire/Script.h"
 #include "app/swarmfire/StoreSetup.h"
 #include "engine/core/Log.h"
+#include "engine/core/System.h"
 #include "engine/services/StorePlatform.h"
 #include "engine/store/SavedData.h"
 #include "game/scenes/Scenes.h"
@@ -33,19 +37,30 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (std::string error = swarmfire::OpenSavedData(options); !error.empty()) {
+  if (std::string error = swarmfire::CheckPrefs(options); !error.empty()) {
     std::fprintf(stderr, "swarmfire: %s\n", error.c_str());
     return 2;
   }
-  swarmfire::OpenGameServices(options);
-  swarmfire::OpenStore(options);
+  // The databases open on helper threads while the window opens: the first frame waits for all.
+  // The store is worded in the language known before the run applies --lang; read here, before
+  // the window adds the desktop's own list.
+  const std::string language = options.lang.empty() ? engine::System::Language() : options.lang;
+  std::vector<std::future<void>> opening;
+  for (auto open : {swarmfire::OpenSavedData, swarmfire::OpenGameServices})
+    opening.push_back(std::async(std::launch::async, open, std::cref(options)));
+  opening.push_back(std::async(std::launch::async, swarmfire::OpenStore, std::cref(options), std::cref(language)));
+  auto awaitData = [&opening] {
+    for (auto& open : opening) open.get();
+  };
   int code = 1;
   try {
-    swarmfire::Runner runner(options, std::move(script.steps));
+    swarmfire::Runner runner(options, std::move(script.steps), awaitData);
     code = runner.Run();
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "swarmfire: %s (without a display, run with --headless)\n", e.what());
   }
+  for (auto& open : opening)  // a window that failed to open did not wait for them
+    if (open.valid()) open.wait();
   engine::Store::Install(nullptr);
   engine::SavedData::Close();
   return code;

@@ -1,5 +1,8 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL.h>
+
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 
@@ -12,10 +15,20 @@ float gMaster = 1;
 }  // namespace
 
 Audio::Audio(AudioOptions options) : previous_(gCurrent) {
-  if (options.headless)
+  if (options.headless) {
     backend_ = std::make_unique<SilentAudioBackend>();
-  else
-    backend_ = std::make_unique<MixerAudioBackend>(options.channels);
+  } else {
+    std::string library = options.mixerLibrary.empty() ? MixerLibrary::kDefaultFile : options.mixerLibrary;
+    auto deferred = std::make_unique<DeferredAudioBackend>([channels = options.channels, library] {
+      // SDL frees its per-thread data only for threads it started itself.
+      struct ThreadData {
+        ~ThreadData() { SDL_TLSCleanup(); }
+      } cleanup;
+      return std::make_unique<MixerAudioBackend>(channels, library);
+    });
+    deferred_ = deferred.get();
+    backend_ = std::move(deferred);
+  }
   backend_->SetMasterVolume(gMaster);
   gCurrent = this;
   gBackend = backend_.get();
@@ -32,6 +45,12 @@ Audio::~Audio() {
     gCurrent = previous_;
     gBackend = previous_ ? previous_->backend_.get() : nullptr;
   }
+}
+
+void Audio::Update() {
+  if (!deferred_) return;
+  deferred_->Start();
+  deferred_->Poll();
 }
 
 AudioBackend& Audio::Backend() {

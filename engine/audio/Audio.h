@@ -1,10 +1,12 @@
 #pragma once
-// The game's sound output, opened once by the main loop:
+// The game's sound output, made once by the main loop:
 //   AudioOptions options;  options.headless = cli.headless;
 //   Audio audio(options);
-// Windowed it opens SDL_mixer (falling back to SDL's silent dummy driver when no device opens);
-// headless it is silent. Sources find it through Audio::Backend(); with none open they are
-// silent too.
+//   ... each frame, after drawing: audio.Update();
+// Windowed it opens SDL_mixer on a helper thread from the first Update() on, so the first frame
+// waits for neither the library nor the device (falling back to SDL's silent dummy driver when
+// no device opens, and silent with a warning when the library is missing); headless it is
+// silent. Sources find it through Audio::Backend(); with none open they are silent too.
 #include <memory>
 #include <string>
 
@@ -12,9 +14,13 @@
 
 namespace engine {
 
+class DeferredAudioBackend;
+
 struct AudioOptions {
   bool headless = false;
   int channels = 64;
+  /// SDL_mixer's library file; empty for the one the build found.
+  std::string mixerLibrary;
 };
 
 class Audio {
@@ -26,9 +32,12 @@ class Audio {
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
+  /// Once a frame: the first call starts opening the device, later ones take it over when open.
+  void Update();
+
   /// The open backend, or a silent one when no Audio is open.
   static AudioBackend& Backend();
-  /// "silent", "dummy", "pulseaudio", ...
+  /// "silent", "opening", "dummy", "pulseaudio", ...
   std::string driver() const { return backend_->driver(); }
   /// Pauses every sound (the window lost focus) and resumes them.
   void SetPaused(bool paused) { backend_->SetPaused(paused); }
@@ -38,6 +47,7 @@ class Audio {
 
  private:
   std::unique_ptr<AudioBackend> backend_;
+  DeferredAudioBackend* deferred_ = nullptr;  // backend_ while the device is opened later
   Audio* previous_ = nullptr;
 };
 

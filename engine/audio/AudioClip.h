@@ -14,7 +14,7 @@ namespace engine {
 
 class PcmClip;
 
-class AudioClip {
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
  public:
   /// Throws std::invalid_argument unless channels is 1 or 2, the rate is positive and the
   /// samples fill whole frames.
@@ -40,7 +40,10 @@ class AudioClip {
   /// Seconds.
   float length() const;
 
-  /// The playing backend's converted copy, made on first play.
+  /// Releases the backend's copy first: it may play from the samples themselves.
+  ~AudioClip() { backendData.reset(); }
+
+  /// The playing backend's converted copy (or view of the samples), made on first play.
   mutable std::shared_ptr<void> backendData;
   mutable const void* backendOwner = nullptr;
 

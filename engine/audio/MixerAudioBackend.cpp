@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -17,14 +16,15 @@ constexpr int kChunkFrames = 1024;
 struct Converted {
   std::vector<uint8_t> bytes;
   Mix_Chunk* chunk = nullptr;
+  decltype(&Mix_FreeChunk) free = nullptr;
   ~Converted() {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) free(chunk);
   }
 };
 
-bool OpenDevice() {
+bool OpenDevice(const MixerLibrary& mix) {
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) == 0) return true;
+  if (mix.OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -35,8 +35,9 @@ int Volume128(float v) {
 }
 }  // namespace
 
-MixerAudioBackend::MixerAudioBackend(int channels) {
-  if (!OpenDevice()) {
+MixerAudioBackend::MixerAudioBackend(int channels, const std::string& library)
+    : mix_(MixerLibrary::Load(library)) {
+  if (!OpenDevice(mix_)) {
     // SDL does not fall back by itself; the dummy driver keeps timing without a device.
     static bool told = false;
     if (!told) {
@@ -44,9 +45,9 @@ MixerAudioBackend::MixerAudioBackend(int channels) {
       told = true;
     }
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!OpenDevice()) throw std::runtime_error(std::string("cannot open audio even silently: ") + SDL_GetError());
+    if (!OpenDevice(mix_)) throw std::runtime_error(std::string("cannot open audio even silently: ") + SDL_GetError());
   }
-  Mix_AllocateChannels(channels);
+  mix_.AllocateChannels(channels);
   generations_.assign(static_cast<size_t>(channels), 0);
   const char* name = SDL_GetCurrentAudioDriver();
   driver_ = name ? name : "unknown";
@@ -54,8 +55,8 @@ MixerAudioBackend::MixerAudioBackend(int channels) {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  mix_.HaltChannel(-1);
+  mix_.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -73,7 +74,7 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) 
   if (clip.backendOwner != this || !clip.backendData) {
     int freq = 0, chans = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &chans);
+    mix_.QuerySpec(&freq, &format, &chans);
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), clip.sampleRate(), format,
                           static_cast<Uint8>(chans), freq) < 0) {
@@ -81,38 +82,45 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) 
       return kNoVoice;
     }
     auto data = std::make_shared<Converted>();
+    data->free = mix_.FreeChunk;
     size_t bytes = clip.samples().size() * sizeof(int16_t);
-    cvt.len = static_cast<int>(bytes);
-    data->bytes.resize(bytes * static_cast<size_t>(cvt.len_mult));
-    std::memcpy(data->bytes.data(), clip.samples().data(), bytes);
-    cvt.buf = data->bytes.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return kNoVoice;
-    data->chunk = Mix_QuickLoad_RAW(data->bytes.data(), static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len));
+    // A clip already in the device format (the music) is played from its own samples: a copy
+    // would double the largest buffers the game holds.
+    auto* samples = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples().data()));
+    if (cvt.needed) {
+      cvt.len = static_cast<int>(bytes);
+      data->bytes.resize(bytes * static_cast<size_t>(cvt.len_mult));
+      std::memcpy(data->bytes.data(), samples, bytes);
+      cvt.buf = data->bytes.data();
+      if (SDL_ConvertAudio(&cvt) != 0) return kNoVoice;
+    }
+    data->chunk = cvt.needed ? mix_.QuickLoad_RAW(data->bytes.data(), static_cast<Uint32>(cvt.len_cvt))
+                             : mix_.QuickLoad_RAW(samples, static_cast<Uint32>(bytes));
     if (!data->chunk) return kNoVoice;
     clip.backendData = data;
     clip.backendOwner = this;
   }
   auto* data = static_cast<Converted*>(clip.backendData.get());
-  int channel = Mix_PlayChannel(-1, data->chunk, loop ? -1 : 0);
+  int channel = mix_.PlayChannel(-1, data->chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= static_cast<int>(generations_.size())) return kNoVoice;  // all channels busy
-  Mix_Volume(channel, Volume128(volume));
+  mix_.Volume(channel, Volume128(volume));
   uint32_t generation = ++generations_[static_cast<size_t>(channel)];
   return (static_cast<VoiceId>(generation) << 16) | channel;
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
-  if (int c = ChannelOf(voice); c >= 0) Mix_Volume(c, Volume128(volume));
+  if (int c = ChannelOf(voice); c >= 0) mix_.Volume(c, Volume128(volume));
 }
 
 void MixerAudioBackend::Stop(VoiceId voice) {
-  if (int c = ChannelOf(voice); c >= 0) Mix_HaltChannel(c);
+  if (int c = ChannelOf(voice); c >= 0) mix_.HaltChannel(c);
 }
 
 void MixerAudioBackend::SetPaused(bool paused) {
-  if (paused) Mix_Pause(-1);
-  else Mix_Resume(-1);
+  if (paused) mix_.Pause(-1);
+  else mix_.Resume(-1);
 }
 
-void MixerAudioBackend::SetMasterVolume(float volume) { Mix_MasterVolume(Volume128(volume)); }
+void MixerAudioBackend::SetMasterVolume(float volume) { mix_.MasterVolume(Volume128(volume)); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 
@@ -10,9 +11,10 @@ namespace engine {
 /// device format on first play.
 class MixerAudioBackend final : public AudioBackend {
  public:
-  /// Opens the device; when that fails, reopens on SDL's dummy driver and says so once.
-  /// Throws std::runtime_error when even that fails.
-  explicit MixerAudioBackend(int channels);
+  /// Loads SDL_mixer from `library` and opens the device; when that fails, reopens on SDL's
+  /// dummy driver and says so once. Throws std::runtime_error when the library is missing or
+  /// even the dummy driver fails.
+  explicit MixerAudioBackend(int channels, const std::string& library = MixerLibrary::kDefaultFile);
   ~MixerAudioBackend() override;
   MixerAudioBackend(const MixerAudioBackend&) = delete;
   MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
@@ -26,6 +28,7 @@ class MixerAudioBackend final : public AudioBackend {
 
  private:
   int ChannelOf(VoiceId voice) const;
+  const MixerLibrary& mix_;
   std::vector<uint32_t> generations_;
   std::string driver_;
 };

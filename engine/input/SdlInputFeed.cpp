@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -100,7 +101,10 @@ struct SdlInputFeed::Controllers {
   }
 };
 
-SdlInputFeed::SdlInputFeed() : controllers_(std::make_unique<Controllers>()) {
+SdlInputFeed::SdlInputFeed() : controllers_(std::make_unique<Controllers>()) {}
+
+void SdlInputFeed::OpenGamepads() {
+  if (std::exchange(gamepadsOpened_, true)) return;
   if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     spdlog::warn("no gamepad support: {}", SDL_GetError());
 }

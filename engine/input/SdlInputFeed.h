@@ -23,10 +23,14 @@ class SdlInputFeed {
   void Handle(const SDL_Event& event, SDL_Window* window, SDL_Renderer* renderer);
   /// Reads the continuous controller state (stick, tilt) once per frame, after the events.
   void Poll();
+  /// Starts gamepad support (the first call only; the display makes it after its first frame,
+  /// which need not wait for the device scan). Pads plugged in already then arrive as new ones.
+  void OpenGamepads();
 
  private:
   struct Controllers;
   std::unique_ptr<Controllers> controllers_;
+  bool gamepadsOpened_ = false;
 };
 
 /// Maps an SDL scancode (a key's place, whatever the layout prints on it) to a Key; Unknown

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -49,8 +51,15 @@ bool IsFullscreenToggle(const SDL_Event& e) {
 }
 
 // The PNG bytes of `surface`. SDL_image does not report a failed write to a file (a full disk
-// reads as success), so the image is encoded in memory and written by us.
+// reads as success), so the image is encoded in memory and written by us. SDL_image and its
+// image format libraries are opened with the first screenshot, not at launch.
 bool EncodePng(SDL_Surface* surface, std::vector<char>& png) {
+  static SharedLibrary image(SWARMFIRE_IMAGE_LIBRARY);
+  static decltype(&IMG_SavePNG_RW) savePng = nullptr;
+  if (!savePng && !image.Bind(savePng, "IMG_SavePNG_RW")) {
+    SDL_SetError("%s", image.error().c_str());
+    return false;
+  }
   SDL_RWops* sink = SDL_AllocRW();
   if (!sink) return false;
   sink->hidden.unknown.data1 = &png;
@@ -64,7 +73,7 @@ bool EncodePng(SDL_Surface* surface, std::vector<char>& png) {
     SDL_FreeRW(rw);
     return 0;
   };
-  return IMG_SavePNG_RW(surface, sink, 1) == 0;
+  return savePng(surface, sink, 1) == 0;
 }
 
 // The desktop's languages, most preferred first (on Linux SDL reads LANG and LANGUAGE, elsewhere
@@ -89,6 +98,9 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     renderer_ = std::make_unique<NullRenderer>();
     return;
   }
+  // Alongside opening the window and building the first scene.
+  TextRasterizer::Shared().FindFontsAhead();
+  TextRasterizer::Shared().SetDiskCache(TextCache(options_.cacheFolder));
   if (options_.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     options_.renderDriver = "software";
@@ -130,6 +142,8 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
   SDL_RenderSetLogicalSize(r, options_.designWidth, options_.designHeight);
   renderer_ = std::make_unique<SdlRenderer>(r);
   feed_ = std::make_unique<SdlInputFeed>();
+  // Offscreen runs draw only at the end: pads start now. A window starts them after its first frame.
+  if (options_.offscreen) feed_->OpenGamepads();
   // After the renderer, which follows the window's new size from then on.
   if (options_.fullscreen) SetFullscreen(true);
   System::SetUrlOpener([](const std::string& url) {
@@ -216,6 +230,11 @@ void Display::Render(World& world) {
   lastDrawCalls_ = drawer_.Draw(world, *renderer_, static_cast<float>(options_.designWidth),
                                 static_cast<float>(options_.designHeight));
   renderer_->Present();
+  if (std::exchange(firstFrame_, false)) {
+    // What the first frame waited for no longer holds the next ones up.
+    if (feed_) feed_->OpenGamepads();
+    TextRasterizer::Shared().SetDiskCache(std::nullopt);
+  }
 }
 
 float Display::OutputScale() const {

@@ -40,6 +40,8 @@ struct DisplayOptions {
   bool fullscreen = false;
   /// The window's icon; none when empty.
   Image icon;
+  /// Where the text of the first frame is kept for the next launch; empty: nowhere.
+  std::string cacheFolder;
 };
 
 class Display {
@@ -91,6 +93,7 @@ class Display {
   World* lastWorld_ = nullptr;
   std::string driver_ = "null";
   bool focused_ = true;
+  bool firstFrame_ = true;  // nothing presented yet
   bool fullscreen_ = false;
   bool quit_ = false;
   std::function<void(bool)> onFocus_;

@@ -22,25 +22,27 @@ constexpr size_t kMaxCached = 512;
 // Large enough for the biggest title at 4K and beyond.
 constexpr int kMinPixels = 4, kMaxPixels = 1024;
 
-// The file fontconfig picks for the family, or "" when it has none. A configuration of its
-// own, dropped after the lookup: the two lookups a run makes keep nothing behind.
-std::string FindWithFontconfig(bool bold) {
+// The files fontconfig picks for the family, regular and bold ("" when it has none). A
+// configuration of its own, dropped after the lookup: it keeps nothing behind.
+FontFiles FindWithFontconfig() {
+  FontFiles files;
   FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return "";
-  std::string file;
-  if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"))) {
+  if (!config) return files;
+  for (bool bold : {false, true}) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
+    if (!pattern) continue;
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
       FcChar8* path = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
+      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) files[bold] = reinterpret_cast<char*>(path);
       FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
   }
   FcConfigDestroy(config);
-  return file;
+  return files;
 }
 }  // namespace
 
@@ -86,14 +88,68 @@ TTF_Font* TextRasterizer::Font(int pixelSize, bool bold) {
   return font;
 }
 
+void TextRasterizer::SetDiskCache(std::optional<TextCache> cache) {
+  if (disk_) disk_->Prune();
+  disk_ = std::move(cache);
+}
+
+void TextRasterizer::FindFontsAhead() {
+  if (!lookup_.valid() && !files_) lookup_ = std::async(std::launch::async, FindWithFontconfig);
+}
+
 const std::string& TextRasterizer::FontFile(bool bold) {
-  if (auto it = files_.find(bold); it != files_.end()) return it->second;
-  std::string file = FindWithFontconfig(bold);
-  if (file.empty() || !std::filesystem::is_regular_file(file)) {
-    file = std::string(SWARMFIRE_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    spdlog::debug("fontconfig found no DejaVu Sans{}: using {}", bold ? " Bold" : "", file);
+  if (!files_) {
+    FindFontsAhead();
+    files_ = lookup_.get();
+    for (bool b : {false, true}) {
+      std::string& file = (*files_)[b];
+      if (file.empty() || !std::filesystem::is_regular_file(file)) {
+        file = std::string(SWARMFIRE_FONT_DIR) + (b ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+        spdlog::debug("fontconfig found no DejaVu Sans{}: using {}", b ? " Bold" : "", file);
+      }
+    }
   }
-  return files_[bold] = file;
+  return (*files_)[bold];
+}
+
+const std::string& TextRasterizer::FontIdentity(bool bold) {
+  std::string& identity = identities_[bold];
+  if (identity.empty()) {
+    // The pixels depend on the file (as it is now) and on the library drawing it.
+    const std::string& file = FontFile(bold);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    const auto changed = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
+    const SDL_version* ttf = TTF_Linked_Version();
+    identity = fmt::format("{}|{}|{}|ttf {}.{}.{}|light", file, size, changed, ttf->major, ttf->minor, ttf->patch);
+  }
+  return identity;
+}
+
+std::optional<TextBitmap> TextRasterizer::Rasterise(const std::string& utf8, int pixelSize, bool bold, int outline,
+                                                   TextAlign align) {
+  TTF_Font* font = Font(pixelSize, bold);
+  if (!font) return std::nullopt;
+  TTF_SetFontOutline(font, outline);
+  TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_CENTER);
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  TTF_SetFontOutline(font, 0);
+  if (!rendered) {
+    spdlog::warn("text could not be drawn: {}", TTF_GetError());
+    return std::nullopt;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(rendered);
+  if (!rgba) return std::nullopt;
+  TextBitmap bitmap{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4)};
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(bitmap.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4,
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                static_cast<size_t>(rgba->w) * 4);
+  SDL_FreeSurface(rgba);
+  return bitmap;
 }
 
 std::shared_ptr<Texture> TextRasterizer::Render(const std::string& utf8, int pixelSize, bool bold, int outline,
@@ -104,28 +160,18 @@ std::shared_ptr<Texture> TextRasterizer::Render(const std::string& utf8, int pix
     it->second.lastUse = ++uses_;
     return it->second.texture;
   }
-  TTF_Font* font = Font(pixelSize, bold);
-  if (!font) return nullptr;
-  TTF_SetFontOutline(font, outline);
-  TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                            : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-  TTF_SetFontOutline(font, 0);
-  if (!rendered) {
-    spdlog::warn("text could not be drawn: {}", TTF_GetError());
-    return nullptr;
+  std::optional<TextBitmap> bitmap;
+  std::string diskKey;
+  if (disk_) {
+    diskKey = FontIdentity(bold) + "|" + key;
+    bitmap = disk_->Load(diskKey);
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(rendered);
-  if (!rgba) return nullptr;
-  std::vector<uint8_t> px(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(px.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                static_cast<size_t>(rgba->w) * 4);
-  auto texture = Texture::Create(rgba->w, rgba->h, std::move(px));
-  SDL_FreeSurface(rgba);
+  if (!bitmap) {
+    bitmap = Rasterise(utf8, pixelSize, bold, outline, align);
+    if (!bitmap) return nullptr;
+    if (disk_) disk_->Store(diskKey, *bitmap);
+  }
+  auto texture = Texture::Create(bitmap->width, bitmap->height, std::move(bitmap->rgba));
   if (cache_.size() >= kMaxCached) {
     auto oldest = std::min_element(cache_.begin(), cache_.end(),
                                    [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });

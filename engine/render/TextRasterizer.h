@@ -3,20 +3,27 @@
 // fontconfig, else in the usual Debian folder), cached by content, so labels are tinted by their
 // colour and the same text is never rasterised twice in a row. Text is drawn at the design
 // size but rasterised at the output's pixel size, so it is as sharp in a 4K window as at 720p.
+#include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextAlign.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/Texture.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
+
+/// Font files by weight: [0] regular, [1] bold.
+using FontFiles = std::array<std::string, 2>;
 
 struct TextStyle {
   int pixelSize = 24;
@@ -43,11 +50,20 @@ class TextRasterizer {
   /// Draws text with its block aligned horizontally to `anchor` (x) and centred vertically on it.
   void Draw(DrawList& list, const std::string& utf8, Vec2 anchor, const TextStyle& style);
   bool available();
+  /// Texts rasterised from now on are read from and kept in `cache` (none: nothing on disk). The
+  /// display keeps those of the launch's first frame only, so the folder does not grow with play.
+  void SetDiskCache(std::optional<TextCache> cache);
+  /// Starts looking the font files up on a helper thread (fontconfig reads its whole
+  /// configuration first), so the first text drawn need not wait for it.
+  void FindFontsAhead();
 
  private:
   TextRasterizer() = default;
   TTF_Font* Font(int pixelSize, bool bold);
   const std::string& FontFile(bool bold);
+  /// What, besides the text and its style, the pixels of that weight depend on.
+  const std::string& FontIdentity(bool bold);
+  std::optional<TextBitmap> Rasterise(const std::string& utf8, int pixelSize, bool bold, int outline, TextAlign align);
 
   struct Entry {
     std::shared_ptr<Texture> texture;
@@ -55,7 +71,10 @@ class TextRasterizer {
   };
   bool initialised_ = false, failed_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-  std::map<bool, std::string> files_;
+  std::future<FontFiles> lookup_;
+  std::optional<FontFiles> files_;
+  FontFiles identities_;
+  std::optional<TextCache> disk_;
   float outputScale_ = 1;
   std::map<std::string, Entry> cache_;
   uint64_t uses_ = 0;

@@ -1,12 +1,11 @@
 #include "game/art/ArtCache.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <string>
+
+#include "engine/core/ReplaceFile.h"
 
 namespace art {
 
@@ -40,26 +39,12 @@ std::optional<std::vector<T>> ArtCache::Load(std::string_view file, std::uint32_
 template <typename T>
 void ArtCache::Store(std::string_view file, std::uint32_t a, std::uint32_t b, std::span<const T> data) const {
   if (folder_.empty()) return;
-  static std::atomic<unsigned> serial{0};
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  const auto final = folder_ / file;
-  auto temporary = final;
-  temporary += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(serial++);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  engine::ReplaceFile(folder_ / file, [&](std::ostream& out) {
     const std::uint32_t sizes[2] = {a, b};
     out.write(kMagic.data(), kMagic.size());
     out.write(reinterpret_cast<const char*>(sizes), sizeof sizes);
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size_bytes()));
-    if (!out.flush()) {
-      out.close();
-      std::filesystem::remove(temporary, ec);
-      return;
-    }
-  }
-  std::filesystem::rename(temporary, final, ec);
-  if (ec) std::filesystem::remove(temporary, ec);
+  });
 }
 
 std::optional<std::vector<std::uint8_t>> ArtCache::LoadPixels(std::string_view name, int width, int height) const {

@@ -13,11 +13,14 @@ std::string Quoted(const std::string& text) {
   return word + "'";
 }
 
-GameRun RunGame(const std::string& program, const std::filesystem::path& dataDir, double seconds,
-                const std::string& args, const std::filesystem::path& workDir) {
-  std::string command = Quoted(program) + " --headless --seconds " + std::to_string(seconds) + " --data-dir " +
-                        Quoted(dataDir.string()) + " " + args + " 2>&1";
-  if (!workDir.empty()) command = "cd " + Quoted(workDir.string()) + " && " + command;
+namespace {
+std::string Command(const std::string& program, const std::filesystem::path& dataDir, double seconds,
+                    const std::string& args) {
+  return Quoted(program) + " --seconds " + std::to_string(seconds) + " --data-dir " + Quoted(dataDir.string()) + " " +
+         args + " 2>&1";
+}
+
+GameRun Run(const std::string& command) {
   GameRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -27,6 +30,19 @@ GameRun RunGame(const std::string& program, const std::filesystem::path& dataDir
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.exitCode = 128 + WTERMSIG(status);
   return run;
+}
+}  // namespace
+
+GameRun RunGame(const std::string& program, const std::filesystem::path& dataDir, double seconds,
+                const std::string& args, const std::filesystem::path& workDir) {
+  std::string command = Command(program, dataDir, seconds, "--headless " + args);
+  if (!workDir.empty()) command = "cd " + Quoted(workDir.string()) + " && " + command;
+  return Run(command);
+}
+
+GameRun RunWindowedGame(const std::string& program, const std::filesystem::path& dataDir, double seconds,
+                        const std::string& args) {
+  return Run(Command(program, dataDir, seconds, args));
 }
 
 }  // namespace engine::test

@@ -16,6 +16,11 @@ struct GameRun {
 GameRun RunGame(const std::string& program, const std::filesystem::path& dataDir, double seconds,
                 const std::string& args, const std::filesystem::path& workDir = {});
 
+// The same with a window (on whatever SDL_VIDEODRIVER says, SDL's dummy driver in CTest) and
+// real time, for what only windowed runs do.
+GameRun RunWindowedGame(const std::string& program, const std::filesystem::path& dataDir, double seconds,
+                        const std::string& args);
+
 // `text` as one shell word, whatever bytes it holds.
 std::string Quoted(const std::string& text);
 

@@ -1,8 +1,10 @@
 // SDL_mixer on SDL's dummy driver: what CI machines without a sound card get.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -29,6 +31,18 @@ TEST(MixerAudioBackend, MissingDeviceFallsBackToTheDummyDriver) {
   mixer.SetVolume(first, 0);
   mixer.Stop(second);
   EXPECT_EQ(mixer.Play(AudioClip("empty", 1, 100, {}), 1, false), kNoVoice);
+}
+
+// Played from its own samples, not a copy: the clip may go while it sounds (the sanitizers check).
+TEST(MixerAudioBackend, AClipInTheDeviceFormatCanGoWhilePlaying) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  MixerAudioBackend mixer(4);
+  auto music = AudioClip::Create("music", 2, 44100, std::vector<int16_t>(44100 * 2, 1000));
+  ASSERT_NE(mixer.Play(*music, 1, true), kNoVoice);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  music.reset();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_NE(mixer.Play(AudioClip("tone", 1, 22050, std::vector<int16_t>(2205, 1000)), 1, false), kNoVoice);
 }
 
 TEST(MixerAudioBackend, DeferredClipsAreMadeWhenPlayedAndOnlyThen) {
