@@ -1,7 +1,6 @@
 #include "bench/game/BareBox2DCopy.h"
 
 #include <chrono>
-#include <unordered_set>
 #include <vector>
 
 namespace bench {
@@ -15,7 +14,7 @@ constexpr int kPositionIterations = 3;
 
 void BareBox2DCopy::CopyFrom(const b2World& source) {
   world_ = std::make_unique<b2World>(source.GetGravity());
-  twins_.clear();
+  twinOf_.clear();
   // Box2D lists the newest body first; copying from the oldest keeps the same order.
   std::vector<const b2Body*> bodies;
   for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
@@ -36,7 +35,7 @@ void BareBox2DCopy::CopyFrom(const b2World& source) {
     def.enabled = from.IsEnabled();
     def.gravityScale = from.GetGravityScale();
     b2Body* to = world_->CreateBody(&def);
-    twins_.emplace_back(&from, to);
+    twinOf_[&from] = to;
     for (const b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) {
       b2FixtureDef fd;
       fd.shape = f->GetShape();
@@ -55,13 +54,22 @@ void BareBox2DCopy::CopyFrom(const b2World& source) {
   }
 }
 
-void BareBox2DCopy::FollowVelocities(const b2World& source) {
-  std::unordered_set<const b2Body*> alive;
-  for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) alive.insert(b);
-  for (auto [from, to] : twins_) {
-    if (!alive.count(from) || to->GetType() == b2_staticBody) continue;
-    to->SetLinearVelocity(from->GetLinearVelocity());
-    to->SetAngularVelocity(from->GetAngularVelocity());
+void BareBox2DCopy::TakeVelocities(const b2World& source) {
+  taken_.clear();
+  for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() != b2_staticBody)
+      taken_.push_back({b, b->GetLinearVelocity(), b->GetAngularVelocity(), b->GetGravityScale(), b->GetLinearDamping()});
+}
+
+void BareBox2DCopy::ApplyVelocities() {
+  for (const Steering& s : taken_) {
+    auto twin = twinOf_.find(s.original);
+    if (twin == twinOf_.end()) continue;
+    b2Body& to = *twin->second;
+    to.SetLinearVelocity(s.velocity);
+    to.SetAngularVelocity(s.angularVelocity);
+    to.SetGravityScale(s.gravityScale);
+    to.SetLinearDamping(s.drag);
   }
 }
 

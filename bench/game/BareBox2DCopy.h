@@ -3,7 +3,7 @@
 // of another world (types, shapes, flags, filters, velocities), stepped with the same settings
 // and no game code around it.
 #include <memory>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -14,16 +14,26 @@ class BareBox2DCopy {
  public:
   /// Replaces the copy with the bodies of `source` as they are now.
   void CopyFrom(const b2World& source);
-  /// Gives each copied body the velocity its original has now (the game steers its bodies by
-  /// velocity every step); originals gone since the copy are skipped.
-  void FollowVelocities(const b2World& source);
+  /// Notes the velocity, gravity scale and drag of every body of `source` as it is about to be
+  /// stepped (the game steers its bodies that way every step, MovePosition included); cheap, so
+  /// it can run inside the game's frame.
+  void TakeVelocities(const b2World& source);
+  /// Gives each copied body what its original was last stepped with; bodies made since the copy
+  /// are skipped (one made where a destroyed one was steers that twin until the next copy).
+  void ApplyVelocities();
   /// One step like the game's; returns its wall time in microseconds.
   double Step();
   int bodyCount() const { return world_ ? world_->GetBodyCount() : 0; }
 
  private:
+  struct Steering {
+    const b2Body* original;
+    b2Vec2 velocity;
+    float angularVelocity, gravityScale, drag;
+  };
   std::unique_ptr<b2World> world_;
-  std::vector<std::pair<const b2Body*, b2Body*>> twins_;  // original, copy
+  std::unordered_map<const b2Body*, b2Body*> twinOf_;
+  std::vector<Steering> taken_;
 };
 
 }  // namespace bench

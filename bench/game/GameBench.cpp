@@ -44,9 +44,10 @@ using Clock = std::chrono::steady_clock;
 
 // Fills the arena to `live` viruses (the cap raised for the benchmark only) and runs a frame per
 // iteration. Our own work is the frame less Box2D's step. Each step the game takes, the bare copy
-// of the same bodies takes one too, right after it; the copy is taken again every half second
-// of steps (its first step, which makes every contact anew, is not counted) and follows the
-// velocities the game gives its bodies, so it stays the game's scene.
+// of the same bodies takes one too, right after it, with the velocities the game's bodies were
+// stepped with (noted just before Box2D's step; the noting is left out of the frame's time); the
+// copy is taken again every half second of steps (its first step, which makes every contact
+// anew, is not counted), so it stays the game's scene.
 // With the autopilot off (second argument 0) the ship holds still and keeps firing, so the figure
 // is the game's and the engine's work alone; with it on, its planning is counted too.
 void BM_ClassicFrame(benchmark::State& state) {
@@ -63,6 +64,12 @@ void BM_ClassicFrame(benchmark::State& state) {
   }
   auto& physics = run->world().System<engine::PhysicsWorld>();
   bench::BareBox2DCopy bare;
+  double notingUs = 0;
+  physics.SetBeforeStep([&](const b2World& world) {
+    auto start = Clock::now();
+    bare.TakeVelocities(world);
+    notingUs += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  });
   constexpr int kStepsPerCopy = 25;
   double frameUs = 0, box2dUs = 0, bareUs = 0;
   int steps = 0, bareSteps = 0;
@@ -70,9 +77,10 @@ void BM_ClassicFrame(benchmark::State& state) {
     KeepShipAlive();
     if (!bot) swarmfire::PlayerControl::atirando = true;
     double fixedBefore = run->world().clock().fixedTime;
+    notingUs = 0;
     auto start = Clock::now();
     run->Frame();
-    double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count() - notingUs;
     frameUs += us;
     state.SetIterationTime(us * 1e-6);
     if (run->world().clock().fixedTime > fixedBefore) {
@@ -81,11 +89,13 @@ void BM_ClassicFrame(benchmark::State& state) {
         bare.CopyFrom(physics.simulation());
         bare.Step();
       }
-      bare.FollowVelocities(physics.simulation());
+      bare.ApplyVelocities();
       bareUs += bare.Step();
+
       ++bareSteps;
     }
   }
+  physics.SetBeforeStep(nullptr);
   double frames = static_cast<double>(state.iterations());
   state.counters["live"] = swarmfire::SpawnerInimigos::qtdInimigos;
   state.counters["bodies"] = bare.bodyCount();

@@ -120,6 +120,7 @@ void PhysicsWorld::CancelMove(Rigidbody2D& body) {
 void PhysicsWorld::AfterFixedUpdate(float step) {
   SyncFromTransforms();
   StartMoves(step);
+  if (beforeStep_) beforeStep_(world_);
   world_.Step(step, kVelocityIterations, kPositionIterations);
   FinishMoves();
   SyncToTransforms();

@@ -12,6 +12,7 @@
 // destroyed object ends without an exit. Triggers report entries only. A collider's shapes
 // count as one: it is entered once per other collider.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -46,6 +47,9 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   float lastBox2DStepMs() const { return world_.GetProfile().step; }
   /// The Box2D world as it stands, to read (the benchmark's bare peer copies its bodies).
   const b2World& simulation() const { return world_; }
+  /// Called with the Box2D world right before each of its steps, with the velocities it is
+  /// stepped with (MovePosition's among them, which the step undoes); for benchmarks.
+  void SetBeforeStep(std::function<void(const b2World&)> observer) { beforeStep_ = std::move(observer); }
 
  private:
   friend class Collider2D;
@@ -110,6 +114,7 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   std::vector<Deferred> deferred_;
   std::map<std::pair<const Collider2D*, const Collider2D*>, int> touches_;
   bool inHooks_ = false;
+  std::function<void(const b2World&)> beforeStep_;
 };
 
 }  // namespace engine

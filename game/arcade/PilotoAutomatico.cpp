@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Slider.h"
+#include "game/arcade/DesativadorShield.h"
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/SpawnerInimigos.h"
 #include "game/arcade/VelocidadeInimigos.h"
@@ -31,12 +33,24 @@ constexpr float kIntensidades[] = {1.0f, 0.5f, 0.15f, 0.03f};  // the least is t
 constexpr float kViradas[] = {0, 1.2f, -1.2f, 3.1415927f};   // radians the plan turns by half way
 constexpr float kSolturaDura = 1.5f;  // seconds a release point stays dangerous
 constexpr float kPertoParaEspecial = 5.25f;  // viruses this close are worth a grenade
+constexpr float kFogoDura = 1.25f;           // seconds of a full fire-boost bar
+constexpr float kFolgaProtecao = 0.2f;       // protection is trusted until this long before it ends
+constexpr float kValorProtecao = 2.0f;       // worth of a protecting pickup against any other
 constexpr std::string_view kInimigos[] = {Tags::Inimigo, Tags::virusPortal, Tags::miniboss, Tags::virusProtetor,
                                           Tags::boss};
 
 float Distancia2(engine::Vec2 a, engine::Vec2 b) {
   engine::Vec2 d = a - b;
   return d.x * d.x + d.y * d.y;
+}
+
+// The least squared length of a vector going linearly from `a` to `b`.
+float MaisPerto2(engine::Vec2 a, engine::Vec2 b) {
+  const engine::Vec2 e = b - a;
+  const float ee = e.x * e.x + e.y * e.y;
+  const float t = ee > 0 ? std::clamp(-(a.x * e.x + a.y * e.y) / ee, 0.0f, 1.0f) : 0.0f;
+  const engine::Vec2 p = a + e * t;
+  return p.x * p.x + p.y * p.y;
 }
 
 // The wall's face towards the arena along one axis: its centre less half its thickness.
@@ -108,6 +122,7 @@ float PilotoAutomatico::Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine:
   // Play the moment forward: the ship holds the stick, each virus heads for where the ship is.
   const float dt = horizonte / kPassos;
   const float passoNave = velocidadeNave_ * dt, passoVirus = velocidadeVirusSuposta * dt;
+  const float alcance2 = (kToque + passoNave + passoVirus) * (kToque + passoNave + passoVirus);
   simulados_ = viruses_;
   engine::Vec2 nave = aqui;
   float pontos = 0;
@@ -117,6 +132,7 @@ float PilotoAutomatico::Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine:
     const engine::Vec2 agora = passo * 2 <= kPassos ? stick : depois;
     const float comprimento = agora.Length();
     const engine::Vec2 frente = comprimento > 0 ? agora / comprimento : engine::Vec2{};
+    const engine::Vec2 naveAntes = nave;
     nave = Dentro(nave + agora * passoNave);
     // A shot a step takes the nearest virus on the line of fire.
     if (tiros > 0 && comprimento > 0) {
@@ -137,16 +153,24 @@ float PilotoAutomatico::Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine:
         pontos += pesoMira;
       }
     }
+    antes_ = simulados_;
     for (engine::Vec2& v : simulados_) {
       engine::Vec2 ate = nave - v;
       float d = ate.Length();
       if (d > 1e-4f) v += ate * (std::min(passoVirus, d) / d);
     }
-    // Touching sooner is worse than touching later; where viruses were just let out, more follow.
     float maisPerto2 = std::numeric_limits<float>::max();
     for (engine::Vec2 v : simulados_) maisPerto2 = std::min(maisPerto2, Distancia2(nave, v));
+    // A touch counts anywhere along the step, not only at its end: ship and virus can pass
+    // through each other between two samples when they end it within a step's reach.
+    if (maisPerto2 >= kToque * kToque && maisPerto2 < alcance2)
+      for (size_t i = 0; i < simulados_.size(); ++i)
+        maisPerto2 = std::min(maisPerto2, MaisPerto2(naveAntes - antes_[i], nave - simulados_[i]));
+    // Touching sooner is worse than touching later; where viruses were just let out, more follow.
+    // While the ship is untouchable a touch costs nothing.
     for (const Soltura& s : solturas_) maisPerto2 = std::min(maisPerto2, Distancia2(nave, s.onde));
-    if (maisPerto2 < kToque * kToque) pontos -= 100.0f * static_cast<float>(kPassos + 1 - passo);
+    if (maisPerto2 < kToque * kToque && dt * static_cast<float>(passo) > protegido_)
+      pontos -= 100.0f * static_cast<float>(kPassos + 1 - passo);
   }
   // Where it leads: the crowd closing in, the walls, the middle.
   for (engine::Vec2 v : simulados_) pontos -= std::exp(-(std::sqrt(Distancia2(nave, v)) - kToque) / distanciaPerigo);
@@ -155,8 +179,8 @@ float PilotoAutomatico::Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine:
   engine::Vec2 meio = (minimo_ + maximo_) * 0.5f, metade = (maximo_ - minimo_) * 0.5f;
   float ex = (nave.x - meio.x) / metade.x, ey = (nave.y - meio.y) / metade.y;
   pontos -= pesoMeio * (ex * ex + ey * ey);
-  // With nothing close, a pickup is worth the detour.
-  if (temPickUp_ && nadaPerto_) pontos += pesoPickUp * std::exp(-std::sqrt(Distancia2(nave, pickUp_)) / 3);
+  // A pickup is worth the detour, as much as ProcurarPickUp judged it.
+  if (temPickUp_) pontos += pesoPickUp * valorPickUp_ * std::exp(-std::sqrt(Distancia2(nave, pickUp_)) / 3);
   // Near-ties go to the setting already chosen: another has to beat it by a margin that grows
   // with how different it is, which keeps the ship from twitching between equals.
   pontos -= 0.3f * (stick - stick_).Length();
@@ -166,7 +190,15 @@ float PilotoAutomatico::Pontuar(engine::Vec2 stick, engine::Vec2 depois, engine:
 void PilotoAutomatico::Planejar(engine::Vec2 aqui) {
   Perceber(aqui);
   ProcurarPickUp(aqui);
-  if (auto* nave = GetComponent<PlayerControl>()) tirosDisponiveis_ = static_cast<int>(nave->energiaAtual / 5) + 1;
+  if (auto* nave = GetComponent<PlayerControl>()) {
+    tirosDisponiveis_ = static_cast<int>(nave->energiaAtual / 5) + 1;
+    velocidadeNave_ = nave->veloMovimento;  // the fire boost makes it faster
+    // The shield's bar and the fire boost's show how long the ship stays untouchable.
+    protegido_ = DesativadorShield::isShield ? DesativadorShield::timer : 0;
+    if (PlayerControl::peganoFogo && nave->slFire && nave->slFire->gameObject().activeSelf())
+      protegido_ = std::max(protegido_, nave->slFire->value() * kFogoDura);
+    protegido_ -= kFolgaProtecao;
+  }
   // A fan of directions, plus one straight at each of the nearest targets.
   direcoes_.clear();
   for (int i = 0; i < kDirecoes; ++i) {
@@ -230,18 +262,30 @@ void PilotoAutomatico::UsarEspeciais(engine::Vec2 aqui) {
 }
 
 void PilotoAutomatico::ProcurarPickUp(engine::Vec2 aqui) {
+  // What keeps the ship alive is worth a detour among viruses; the rest only with none close.
+  struct Tipo {
+    std::string_view tag;
+    bool protege;
+  };
+  constexpr Tipo kTipos[] = {{Tags::FireSpeed, true},  {Tags::shield, true},    {Tags::life, true},
+                             {Tags::BombPickUp, true}, {Tags::FireBall, false}, {Tags::Granada, false},
+                             {Tags::ammo, false},      {Tags::Dina, false}};
   temPickUp_ = false;
-  float maisPerto = std::numeric_limits<float>::max();
-  for (std::string_view tag : {Tags::FireSpeed, Tags::FireBall, Tags::BombPickUp, Tags::Granada, Tags::life, Tags::ammo,
-                               Tags::Dina, Tags::shield})
-    for (engine::GameObject* p : engine::ObjectsWithTag(tag)) {
+  float melhor = 0;
+  for (const Tipo& tipo : kTipos) {
+    const float valor = tipo.protege ? kValorProtecao : (nadaPerto_ ? 1.0f : 0.0f);
+    if (valor <= 0) continue;
+    for (engine::GameObject* p : engine::ObjectsWithTag(tipo.tag)) {
       const engine::Vec2 onde = p->transform().position().xy();
-      if (Distancia2(onde, aqui) < maisPerto) {
-        maisPerto = Distancia2(onde, aqui);
+      const float atrativo = valor * std::exp(-std::sqrt(Distancia2(onde, aqui)) / 3);
+      if (atrativo > melhor) {
+        melhor = atrativo;
         pickUp_ = onde;
+        valorPickUp_ = valor;
         temPickUp_ = true;
       }
     }
+  }
 }
 
 }  // namespace swarmfire

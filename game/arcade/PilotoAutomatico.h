@@ -1,14 +1,17 @@
 #pragma once
 // The autopilot of demos, soak runs and benchmarks: closes the tutorial, fires at what is ahead and flies
-// the way a careful player would, seeing only what is on screen (the walls and the viruses in
-// play, never those still held in a cluster, nor any run state).
+// the way a careful player would, seeing only what is on screen (the walls, the viruses in
+// play but never those still held in a cluster, the pickups, and the ship's own bars and
+// counters; no other run state).
 //
 // Every few frames it tries a fan of stick settings: for each it plays the next moment
 // forward, the ship holding that stick and every nearby virus chasing it, and scores where
 // that leads (Pontuar): no virus touched on the way, far from them at the end, off the walls,
-// facing something to shoot (the ship fires where it points) and, with nothing close, near a
-// pickup. The best setting is held until the next look. New things to steer for or away from
-// get their own term in Pontuar. Grenades and dynamite go to viruses that come close.
+// facing something to shoot (the ship fires where it points) and near a pickup: one that
+// protects (shield, life, fire boost, bomb) even among viruses, the others only with none
+// close. While the shield's or the fire boost's bar shows time left, touches within that time
+// cost nothing. The best setting is held until the next look. New things to steer for or away
+// from get their own term in Pontuar. Grenades and dynamite go to viruses that come close.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,8 +21,9 @@ namespace swarmfire {
 
 class PilotoAutomatico : public engine::Component {
  public:
-  /// Seconds each stick setting is played forward.
-  float horizonte = 1.2f;
+  /// Seconds each stick setting is played forward. Further ahead the straight chase it assumes
+  /// strays from how a crowd really moves, and the ship flees from threats that never come.
+  float horizonte = 0.6f;
   /// Viruses are taken to chase this fast, in world units per second (slower than the ship).
   float velocidadeVirusSuposta = 3.6f;
   /// How fast a virus's threat fades with distance (world units).
@@ -41,7 +45,7 @@ class PilotoAutomatico : public engine::Component {
   void Perceber(engine::Vec2 aqui);
   /// Throws a grenade at a close virus, lights dynamite in a crowd.
   void UsarEspeciais(engine::Vec2 aqui);
-  /// The nearest pickup on the field, if any.
+  /// The pickup most worth steering for, if any.
   void ProcurarPickUp(engine::Vec2 aqui);
   /// Picks the stick to hold until the next look.
   void Planejar(engine::Vec2 aqui);
@@ -60,12 +64,14 @@ class PilotoAutomatico : public engine::Component {
   };
   std::vector<Soltura> solturas_;  // where viruses appeared lately: more come out there
   std::vector<const engine::GameObject*> vistos_, vistosAntes_;  // in play at this look and the last, sorted
-  mutable std::vector<engine::Vec2> simulados_;
+  mutable std::vector<engine::Vec2> simulados_, antes_;  // in the moment played forward, and a step before
   float velocidadeNave_ = 5;
   int tirosDisponiveis_ = 0;  // shots the energy bar allows
   bool nadaPerto_ = true;  // no virus close enough for a grenade at the last look
   bool temPickUp_ = false;
   engine::Vec2 pickUp_;
+  float valorPickUp_ = 1;  // what the chosen pickup is worth
+  float protegido_ = 0;    // seconds the ship can still be touched unharmed
 };
 
 }  // namespace swarmfire
