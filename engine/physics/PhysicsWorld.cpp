@@ -38,7 +38,13 @@ Vec2 PhysicsWorld::gravity() const {
   return {g.x, g.y};
 }
 
-void PhysicsWorld::SetGravity(Vec2 gravity) { world_.SetGravity({gravity.x, gravity.y}); }
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+  if (gravity == this->gravity()) return;
+  world_.SetGravity({gravity.x, gravity.y});
+  // Box2D leaves resting bodies asleep, but they feel the new pull.
+  for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+}
 
 // ---- bodies --------------------------------------------------------------------------------
 

@@ -36,8 +36,11 @@ void Rigidbody2D::SetMass(float mass) {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+  if (body_ && scale != gravityScale_) {
+    body_->SetGravityScale(scale);
+    body_->SetAwake(true);  // a body hanging at rest falls once its gravity is on
+  }
   gravityScale_ = scale;
-  if (body_) body_->SetGravityScale(scale);
 }
 
 void Rigidbody2D::SetDrag(float drag) {

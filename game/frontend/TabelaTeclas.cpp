@@ -28,6 +28,8 @@ const std::map<std::string, std::string, std::less<>>& Traducoes() {
       {"move the focus between buttons", "mover o foco entre os botões"},
       {"press the focused button", "apertar o botão em foco"},
       {"next trail (Gallery)", "próximo rastro (Galeria)"},
+      {"jump (mini game)", "pular (minigame)"},
+      {"tilt the world (mini game's end panel)", "inclinar o mundo (painel final do minigame)"},
       {"fullscreen on or off", "tela cheia ou janela"},
       {"arrow keys", "setas"},
       {"left stick", "analógico esquerdo"},

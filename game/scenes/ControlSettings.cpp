@@ -46,24 +46,24 @@ engine::GameObject& BuildKeysPanel(engine::Transform& panel) {
   const Column action{-530, 500, 48}, keys{-10, 270, 24}, pad{280, 260, 22};
   auto cell = [&d](const std::string& name, const std::string& text, Column c, float y, Color colour) {
     const std::string lines = Quebrar(text, c.letters);
-    engine::Label& l = UiFactory::MakeLabel(d.box, name, lines, {{0.5f, 1}, {c.x + c.width / 2, y}, {c.width, 38}},
-                                            lines.find('\n') == std::string::npos ? 20 : 16, colour);
+    engine::Label& l = UiFactory::MakeLabel(d.box, name, lines, {{0.5f, 1}, {c.x + c.width / 2, y}, {c.width, 34}},
+                                            lines.find('\n') == std::string::npos ? 19 : 15, colour);
     l.alignment = engine::TextAlign::Left;
     return &l;
   };
-  float y = -100;
+  float y = -95;
   cell("Keys header action", Texto("AÇÃO", "ACTION"), action, y, kMenuCyan)->bold = true;
   cell("Keys header keyboard", Texto("TECLADO", "KEYBOARD"), keys, y, kMenuCyan)->bold = true;
   cell("Keys header pad", Texto("CONTROLE", "GAMEPAD"), pad, y, kMenuCyan)->bold = true;
   int row = 0;
   for (const LinhaTeclas& r : TabelaTeclas(pt)) {
-    y -= 38;
+    y -= 34;
     const std::string name = "TabelaTeclas " + std::to_string(row++);
     cell(name, r.acao, action, y, kText);
     cell(name + " keyboard", r.teclado, keys, y, kText);
     cell(name + " pad", r.controle.empty() ? "—" : r.controle, pad, y, kText);
   }
-  MakeMenuButton(d.box, "TabelaTeclas.Fechar", Texto("FECHAR", "CLOSE"), {{0.5f, 0}, {0, 36}, {220, 56}}, kMenuButton,
+  MakeMenuButton(d.box, "TabelaTeclas.Fechar", Texto("FECHAR", "CLOSE"), {{0.5f, 0}, {0, 30}, {220, 50}}, kMenuButton,
                  Show(d.panel, false));
   return d.panel;
 }

@@ -25,11 +25,13 @@
 #include "game/frontend/ScriptNotificacao.h"
 #include "game/frontend/ShowPlayStuff.h"
 #include "game/frontend/TutoConfig.h"
+#include "game/modes/AcessoAoEasterEgg.h"
 #include "game/scenes/AudioSettings.h"
 #include "game/scenes/ComfortSettings.h"
 #include "game/scenes/ControlSettings.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/MenuWidgets.h"
+#include "game/scenes/SharePanel.h"
 #include "game/scenes/ShopPanel.h"
 #include "game/scenes/SceneButton.h"
 #include "game/scenes/ServicesObject.h"
@@ -273,6 +275,13 @@ GameObject& BuildSettings(Transform& canvas, IrTelaConfig& config, std::vector<R
   return panel;
 }
 
+// The hidden entrance: an invisible button over the logo, out of the keys' way.
+void AddLogoEntrance(Transform& menu) {
+  Button& b = UiFactory::MakeButton(menu, "AcessoAoEasterEgg.CliqueLogo", "", {{0.5f, 1}, {0, -110}, {900, 120}}, Color(1, 1, 1, 0));
+  b.navigable = false;
+  b.onClick.AddListener(Call(b.gameObject().AddComponent<AcessoAoEasterEgg>(), &AcessoAoEasterEgg::CliqueLogo));
+}
+
 }  // namespace
 
 void BuildMainScene() {
@@ -289,6 +298,7 @@ void BuildMainScene() {
   Transform& m = menu.transform();
   engine::Label& title = UiFactory::MakeLabel(m, "Title", "SWARMFIRE", {{0.5f, 1}, {0, -110}, {900, 120}}, 104, kMenuCyan);
   title.bold = true;
+  AddLogoEntrance(m);
   engine::Label& version = UiFactory::MakeLabel(m, "GameVersionText", "", {{0, 1}, {18, -14}, {320, 30}}, 22, kMenuText.WithAlpha(0.6f));
   version.alignment = engine::TextAlign::Left;
   version.gameObject().AddComponent<GameVersionText>().txt = &version;
@@ -309,10 +319,11 @@ void BuildMainScene() {
   GameObject& lottery = BuildLottery(root, world);
   GameObject& quit = BuildQuitQuestion(root, back);
   GameObject& shop = BuildShopPanel(root);
+  GameObject& share = BuildSharePanel(root);
   LoadingBar bar{};
   panels.bar = &bar;
   panels.loadingCard = &BuildLoadingCard(root, bar);
-  for (GameObject* overlay : {&quit, panels.extremeWarning, &rate, &lottery, config.TelaConfig.get(), &stats, &shop})
+  for (GameObject* overlay : {&quit, panels.extremeWarning, &rate, &lottery, config.TelaConfig.get(), &stats, &shop, &share})
     back.TelasQuePodemEstarPorCima.emplace_back(overlay);
 
   engine::Label& soon = UiFactory::MakeLabel(m, "AvisoEmBreve", Texto("Em breve!", "Coming soon!"), {{0.5f, 0.5f}, {0, -160}, {600, 44}},
@@ -339,6 +350,9 @@ void BuildMainScene() {
   // Beside the play button and lower than its top, so the keys' first focus stays on playing.
   MakeMenuButton(m, "Loja.Abrir", Texto("LOJA", "SHOP"), {{0.5f, 0.5f}, {410, 40}, {220, 72}}, kMenuGold.WithAlpha(0.85f),
                  Show(shop, true));
+  // Its mirror on the left, a hair lower than the play button's centre so the keys still start there.
+  MakeMenuButton(m, kShareOpen, Texto("COMPARTILHAR", "SHARE"), {{0.5f, 0.5f}, {-410, 38}, {220, 72}}, kMenuPink.WithAlpha(0.8f),
+                 Show(share, true));
 }
 
 }  // namespace swarmfire

@@ -17,7 +17,8 @@ struct Tags {
   static constexpr std::string_view virusProtetor = "virusProtetor";
   static constexpr std::string_view miniboss = "miniboss";
   static constexpr std::string_view virusPortal = "virusPortal";
-  static constexpr std::string_view portal = "portal";
+  static constexpr std::string_view portal = "portal";  // also the mini game's scoring gap
+  static constexpr std::string_view wall = "wall";      // the mini game's obstacles, floor and ceiling
   static constexpr std::string_view PlayerArena = "PlayerArena";
   static constexpr std::string_view easter = "easter";
   static constexpr std::string_view FireSpeed = "FireSpeed";

@@ -91,6 +91,26 @@ INSTANTIATE_TEST_SUITE_P(Scales, GravityTest,
                                            GravityCase{"SetUpwards", {0, 5}, 1, 0.1f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A body left hanging long enough to fall asleep still starts falling when its gravity scale
+// or the world's gravity changes.
+TEST_F(BodyTest, ABodyAtRestWakesWhenItsGravityChanges) {
+  GameObject& o = Ball("b", {0, 0});
+  Body(o).SetGravityScale(0);
+  for (int i = 0; i < 100; ++i) Step();
+  Body(o).SetGravityScale(3);
+  Step();
+  EXPECT_NEAR(Body(o).velocity().y, -9.81f * 3 * 0.02f, 1e-5f);
+  Body(o).SetGravityScale(0);
+  Body(o).SetVelocity({0, 0});
+  for (int i = 0; i < 100; ++i) Step();
+  Body(o).SetGravityScale(1);
+  physics().SetGravity({0, 0});
+  for (int i = 0; i < 100; ++i) Step();
+  physics().SetGravity({5, 0});
+  Step();
+  EXPECT_NEAR(Body(o).velocity().x, 0.1f, 1e-5f);
+}
+
 // Moves `speed` units per second towards a target point every physics step, as a virus does.
 class Homing : public Component {
  public:

@@ -64,7 +64,7 @@ TEST(LanguageRun, EverySceneShowsItsTextsInTheDevicesLanguageFromTheFirstFrame) 
   ASSERT_TRUE(ReadsTheSameInBoth("⚠ ▼ 0.00% "));
 
   for (const char* scene : {"Loading", "Main", "Game", "GameExtreme", "Training", "GameBoss", "GameHorda", "OnlineMenu",
-                            "OnlineHorda", "OnlineArena"}) {
+                            "OnlineHorda", "OnlineArena", "EasterEgg"}) {
     SCOPED_TRACE(scene);
     engine::test::TempDirectory folder;
     const nlohmann::json portuguese = FirstFrame(folder.Path(), scene, "Portuguese");
