@@ -17,6 +17,7 @@
 #include "game/online/ServicoRede.h"
 #include "game/art/IconArt.h"
 #include "game/scenes/GameArt.h"
+#include "game/shared/Chaves.h"
 
 namespace swarmfire {
 
@@ -45,6 +46,8 @@ Runner::Runner(Options options, std::vector<ScriptStep> script, const std::funct
   GameArt::Configure({options_.cacheDir, !options_.headless});
   OpenDisplay();
   if (awaitData) awaitData();
+  // The settings' fullscreen choice, once the saved data is open.
+  if (!options_.headless && Chaves::telaCheia.Ler() == 1) engine::System::SetFullscreen(true);
   // The recording starts from the saved data as opened.
   if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>(options_, seed);
   network_ = std::make_unique<NetworkSetup>(options_);

@@ -110,4 +110,28 @@ void System::OpenURL(const std::string& url) {
 
 void System::SetUrlOpener(std::function<void(const std::string&)> opener) { UrlOpener() = std::move(opener); }
 
+namespace {
+struct FullscreenSwitch {
+  std::function<void(bool)> set;
+  std::function<bool()> get;
+  bool requested = false;
+};
+FullscreenSwitch& FullscreenState() {
+  static FullscreenSwitch s;
+  return s;
+}
+}  // namespace
+
+void System::SetFullscreen(bool on) {
+  FullscreenState().requested = on;
+  if (FullscreenState().set) FullscreenState().set(on);
+}
+
+bool System::Fullscreen() { return FullscreenState().get ? FullscreenState().get() : FullscreenState().requested; }
+
+void System::SetFullscreenSwitch(std::function<void(bool)> set, std::function<bool()> get) {
+  FullscreenState().set = std::move(set);
+  FullscreenState().get = std::move(get);
+}
+
 }  // namespace engine

@@ -30,6 +30,11 @@ struct System {
   /// Opens a link with the installed handler (the presentation layer installs one).
   static void OpenURL(const std::string& url);
   static void SetUrlOpener(std::function<void(const std::string&)> opener);
+  /// Borderless fullscreen on or off, through the switch the window installs; with no window the
+  /// request is only remembered, so Fullscreen() reads it back.
+  static void SetFullscreen(bool on);
+  static bool Fullscreen();
+  static void SetFullscreenSwitch(std::function<void(bool)> set, std::function<bool()> get);
 };
 
 /// Maps a locale string such as "pt_BR.UTF-8" to a language name; "English" when unknown.

@@ -149,6 +149,7 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
   System::SetUrlOpener([](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) spdlog::warn("cannot open {}: {}", url, SDL_GetError());
   });
+  System::SetFullscreenSwitch([this](bool on) { SetFullscreen(on); }, [this] { return fullscreen_; });
   lastFrame_ = SDL_GetPerformanceCounter();
   spdlog::info("display: {}x{} window, {} renderer, design size {}x{}", options_.width, options_.height, driver_,
                options_.designWidth, options_.designHeight);
@@ -157,6 +158,7 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
 Display::~Display() {
   if (!window_) return;
   System::SetUrlOpener(nullptr);
+  System::SetFullscreenSwitch(nullptr, nullptr);
   feed_.reset();
   renderer_.reset();
   SDL_DestroyWindow(window_);

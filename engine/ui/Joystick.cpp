@@ -16,7 +16,15 @@ Vec2 Shape(Vec2 v, float deadZone) {
 }  // namespace
 
 void Joystick::Start() {
-  if (RectTransform* bg = background.get(); bg && mode == Mode::Floating) bg->gameObject().SetActive(false);
+  RectTransform* bg = background.get();
+  if (!bg || mode != Mode::Floating) return;
+  if (!showAtRest) {
+    bg->gameObject().SetActive(false);
+    return;
+  }
+  restAnchorMin_ = bg->anchorMin;
+  restAnchorMax_ = bg->anchorMax;
+  restPosition_ = bg->anchoredPosition;
 }
 
 namespace {
@@ -42,10 +50,11 @@ void Joystick::OnPointerDown(const PointerInfo& p) {
   if (held()) return;  // a second thumb does not steal the stick
   pointer_ = p.pointerId;
   if (RectTransform* bg = background.get(); bg && mode == Mode::Floating) {
-    // Anchored at the area's corner so the position is the thumb's offset within the area.
-    UiRect area = rect();
+    // Anchored at its parent's corner so the position is the thumb's offset within the parent
+    // (the touch area itself, or whatever holds the background).
+    UiRect frame = bg->parentRect();
     bg->anchorMin = bg->anchorMax = {0, 0};
-    bg->anchoredPosition = p.position - Vec2{area.x, area.y};
+    bg->anchoredPosition = p.position - Vec2{frame.x, frame.y};
     bg->gameObject().SetActive(true);
   }
   Follow(p.position);
@@ -62,9 +71,19 @@ void Joystick::OnPointerUp(const PointerInfo& p) {
 void Joystick::OnDisable() { Release(); }
 
 void Joystick::Release() {
+  const bool wasHeld = held();
   pointer_ = -1;
   touch_ = {};
-  if (RectTransform* bg = background.get(); bg && mode == Mode::Floating) bg->gameObject().SetActive(false);
+  RectTransform* bg = background.get();
+  if (!bg || mode != Mode::Floating) return;
+  if (!showAtRest) {
+    bg->gameObject().SetActive(false);
+    return;
+  }
+  if (!wasHeld) return;  // never moved from its rest (released before Start, say)
+  bg->anchorMin = restAnchorMin_;
+  bg->anchorMax = restAnchorMax_;
+  bg->anchoredPosition = restPosition_;
 }
 
 void Joystick::Follow(Vec2 p) {

@@ -1,8 +1,9 @@
 #pragma once
 // The on-screen stick. Its object's rectangle is the touch area; Horizontal and Vertical are in
 // −1..1. Fixed: the background stays put. Floating: the background appears where the thumb
-// lands and hides when released. With no thumb on it, a gamepad's left stick drives the axes,
-// then the arrow keys or WASD, and failing that the stick an automation script set.
+// lands and hides when released (or, with showAtRest, goes back to where it was placed). With
+// no thumb on it, a gamepad's left stick drives the axes, then the arrow keys or WASD, and
+// failing that the stick an automation script set.
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiGraphic.h"
 
@@ -18,6 +19,8 @@ class Joystick : public UiGraphic, public PointerHandler {
   float handleRange = 1;
   /// Inputs shorter than this read as zero.
   float deadZone = 0;
+  /// Floating only: while released the background waits at the place it had at Start.
+  bool showAtRest = false;
   Ref<RectTransform> background, handle;
 
   float Horizontal() const { return Direction().x; }
@@ -40,6 +43,7 @@ class Joystick : public UiGraphic, public PointerHandler {
   void Release();
   Vec2 touch_;
   int pointer_ = -1;
+  Vec2 restAnchorMin_, restAnchorMax_, restPosition_;
 };
 
 }  // namespace engine

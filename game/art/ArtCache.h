@@ -12,7 +12,7 @@ namespace art {
 
 // Bump whenever any sprite or sound recipe changes what it makes, so caches of the older
 // pictures and sounds are never read (tests/art/ArtCacheTest.cpp records what this revision makes).
-inline constexpr int kArtRevision = 3;
+inline constexpr int kArtRevision = 4;
 
 // Pictures and sounds made before, kept on disk between runs in <folder>/art-r<revision>/.
 // A file that is missing, short, damaged or of another size reads as absent and is made again;

@@ -27,6 +27,19 @@ inline constexpr Rgba kViolet{120, 90, 255, 255};
 inline constexpr Rgba kBlue{50, 120, 255, 255};
 inline constexpr Rgba kIce{190, 240, 255, 255};
 
+// The colour-blind-safe set (after Okabe and Ito): hues that stay apart under red-green and
+// blue-yellow colour blindness, lifted a little so they glow on the dark arena.
+namespace daltonico {
+inline constexpr Rgba kOrange{240, 170, 20, 255};
+inline constexpr Rgba kSkyBlue{100, 190, 240, 255};
+inline constexpr Rgba kBluishGreen{20, 190, 140, 255};
+inline constexpr Rgba kYellow{245, 235, 80, 255};
+inline constexpr Rgba kBlue{40, 140, 230, 255};
+inline constexpr Rgba kVermillion{235, 110, 20, 255};
+inline constexpr Rgba kReddishPurple{215, 135, 180, 255};
+inline constexpr Rgba kWhite{235, 235, 235, 255};
+}  // namespace daltonico
+
 // Linear mix of two colours, t = 0 gives a, 1 gives b; alpha mixes too.
 constexpr Rgba Mix(Rgba a, Rgba b, float t) {
   const auto lerp = [t](std::uint8_t x, std::uint8_t y) {

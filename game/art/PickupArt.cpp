@@ -126,7 +126,19 @@ void Icon(Image& image, const Frame& f, std::string_view kind) {
   }
 }
 
-Rgba KindColour(std::string_view kind) {
+Rgba KindColour(std::string_view kind, bool daltonico) {
+  if (daltonico) {
+    // The icon tells the kinds apart; the rings keep weapons warm and protection cool.
+    namespace cb = daltonico;
+    if (kind == "FireSpeed") return cb::kOrange;
+    if (kind == "FireBall" || kind == "Dina") return cb::kVermillion;
+    if (kind == "Granada") return cb::kBluishGreen;
+    if (kind == "life") return cb::kReddishPurple;
+    if (kind == "ammo" || kind == "raio") return cb::kYellow;
+    if (kind == "shield") return cb::kSkyBlue;
+    if (kind == "bomb") return cb::kWhite;
+    return cb::kBlue;
+  }
   if (kind == "FireSpeed") return kOrange;
   if (kind == "FireBall") return kRed;
   if (kind == "Granada") return kLime;
@@ -141,10 +153,10 @@ Rgba KindColour(std::string_view kind) {
 
 }  // namespace
 
-Image DrawPickup(int size, std::string_view kind) {
+Image DrawPickup(int size, std::string_view kind, bool daltonico) {
   Image image(size, size);
   const Frame f(image);
-  Badge(image, f, KindColour(kind));
+  Badge(image, f, KindColour(kind, daltonico));
   Icon(image, f, kind);
   image.AddGlow(f.Len(0.12f), 0.9f);
   return image;

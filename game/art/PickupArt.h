@@ -12,7 +12,8 @@ namespace art {
 inline constexpr std::array<std::string_view, 10> kPickupKinds{"FireSpeed", "FireBall", "Granada", "life",    "ammo",
                                                                "Dina",      "shield",   "bomb",    "cluster", "raio"};
 
-// Throws std::invalid_argument for a kind not in kPickupKinds.
-engine::Image DrawPickup(int size, std::string_view kind);
+// Throws std::invalid_argument for a kind not in kPickupKinds. `daltonico` rings the badge in
+// the colour-blind-safe set.
+engine::Image DrawPickup(int size, std::string_view kind, bool daltonico = false);
 
 }  // namespace art

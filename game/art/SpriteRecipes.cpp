@@ -22,12 +22,15 @@ using namespace palette;
 struct VirusColour {
   std::string_view name;
   Rgba colour;
+  Rgba daltonico;  // its stand-in in the colour-blind-safe set
   int spikes;
 };
 
 constexpr VirusColour kVirusColours[] = {
-    {"green", kGreen, 10},   {"red", kRed, 12},       {"blue", kBlue, 9}, {"yellow", kYellow, 11},
-    {"purple", kPurple, 10}, {"orange", kOrange, 13}, {"cyan", kCyan, 8}, {"pink", kPink, 12},
+    {"green", kGreen, daltonico::kBluishGreen, 10},   {"red", kRed, daltonico::kVermillion, 12},
+    {"blue", kBlue, daltonico::kBlue, 9},             {"yellow", kYellow, daltonico::kYellow, 11},
+    {"purple", kPurple, daltonico::kReddishPurple, 10}, {"orange", kOrange, daltonico::kOrange, 13},
+    {"cyan", kCyan, daltonico::kSkyBlue, 8},          {"pink", kPink, daltonico::kReddishPurple, 12},
 };
 
 std::vector<SpriteRecipe> MakeRecipes() {
@@ -38,6 +41,7 @@ std::vector<SpriteRecipe> MakeRecipes() {
   std::uint32_t seed = 1;
   for (const VirusColour& v : kVirusColours) {
     add("virus_" + std::string(v.name), 96, 96, [v, seed] { return DrawVirus(96, v.colour, v.spikes, seed); });
+    add("virus_" + std::string(v.name) + std::string(kDaltonico), 96, 96, [v, seed] { return DrawVirus(96, v.daltonico, v.spikes, seed); });
     ++seed;
   }
   add("boss", 256, 256, [] { return DrawBoss(256); });
@@ -55,8 +59,10 @@ std::vector<SpriteRecipe> MakeRecipes() {
   add("fireball", 48, 48, [] { return DrawFireBall(48); });
   add("grenade", 40, 40, [] { return DrawGrenade(40); });
   add("muzzle_flash", 48, 48, [] { return DrawMuzzleFlash(48); });
-  for (std::string_view kind : kPickupKinds)
+  for (std::string_view kind : kPickupKinds) {
     add("pickup_" + std::string(kind), 72, 72, [kind] { return DrawPickup(72, kind); });
+    add("pickup_" + std::string(kind) + std::string(kDaltonico), 72, 72, [kind] { return DrawPickup(72, kind, true); });
+  }
   for (int frame = 0; frame < kExplosionFrames; ++frame)
     add("explosion_" + std::to_string(frame), 128, 128, [frame] { return DrawExplosion(128, frame); });
   add("portal", 256, 256, [] { return DrawPortal(256); });
@@ -80,6 +86,7 @@ std::vector<SpriteRecipe> MakeRecipes() {
   add("ui_button_pressed", 240, 72, [] { return DrawButton(240, 72, true); });
   add("ui_fire_button", 128, 128, [] { return DrawFireButton(128); });
   add("ui_joystick_base", 192, 192, [] { return DrawJoystickBase(192); });
+  add("ui_joystick_fixed", 192, 192, [] { return DrawJoystickFixed(192); });
   add("ui_joystick_knob", 96, 96, [] { return DrawJoystickKnob(96); });
   add("ui_bar_frame", 320, 32, [] { return DrawBarFrame(320, 32); });
   add("ui_bar_energy", 320, 32, [] { return DrawBarFill(320, 32, kCyan); });

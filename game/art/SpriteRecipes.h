@@ -16,9 +16,12 @@ struct SpriteRecipe {
   std::function<engine::Image()> draw;
 };
 
+// The suffix of the colour-blind-safe version of a virus_<colour> or pickup_<kind> sprite.
+inline constexpr std::string_view kDaltonico = "_cb";
+
 // Every sprite of the game in a fixed order, at the size scenes use. Names:
-// virus_<colour>, boss, boss_<frame>, miniboss, virus_protector, virus_portal, ship_skin_<id>, trail_<id>,
-// bullet_<shot level>, fireball, grenade, muzzle_flash, pickup_<kind>, explosion_<frame>,
+// virus_<colour>[_cb], boss, boss_<frame>, miniboss, virus_protector, virus_portal, ship_skin_<id>, trail_<id>,
+// bullet_<shot level>, fireball, grenade, muzzle_flash, pickup_<kind>[_cb], explosion_<frame>,
 // lightning_<frame>, portal, shield_<frame>, life_shield, dynamite_glow, fire, spark, particle, wall_h, wall_v,
 // wall_corner, arena_floor, obstacle (mini game), and the ui_ pieces.
 const std::vector<SpriteRecipe>& SpriteRecipes();

@@ -81,6 +81,23 @@ Image DrawJoystickBase(int size) {
   return image;
 }
 
+Image DrawJoystickFixed(int size) {
+  Image image(size, size);
+  const Frame f(image);
+  image.FillCircle(f.At(0, 0), f.Len(0.88f), Rgba{20, 50, 30, 150});
+  image.StrokeCircle(f.At(0, 0), f.Len(0.88f), f.Len(0.06f), Alpha(kLime, 0.9f));
+  image.StrokeCircle(f.At(0, 0), f.Len(0.5f), f.Len(0.02f), Alpha(kLime, 0.5f));
+  // A cross of guide lines and four pins on the rim: it stays where it is.
+  image.DrawLine(f.At(-0.62f, 0), f.At(0.62f, 0), f.Len(0.02f), Alpha(kLime, 0.35f));
+  image.DrawLine(f.At(0, -0.62f), f.At(0, 0.62f), f.Len(0.02f), Alpha(kLime, 0.35f));
+  for (int i = 0; i < 4; ++i) {
+    const float a = kPi * (0.25f + 0.5f * static_cast<float>(i));
+    image.FillCircle(f.At(std::cos(a) * 0.88f, std::sin(a) * 0.88f), f.Len(0.07f), Light(kLime, 0.4f));
+  }
+  image.AddGlow(f.Len(0.08f), 0.8f);
+  return image;
+}
+
 Image DrawJoystickKnob(int size) {
   Image image(size, size);
   const Frame f(image);

@@ -13,6 +13,8 @@ engine::Image DrawButton(int width, int height, bool pressed);
 // A round button with a crosshair: the fire control.
 engine::Image DrawFireButton(int size);
 engine::Image DrawJoystickBase(int size);
+// The base of a joystick that stays put: pinned to its place, in green.
+engine::Image DrawJoystickFixed(int size);
 engine::Image DrawJoystickKnob(int size);
 // The frame of a horizontal bar (energy, shield, boss life)…
 engine::Image DrawBarFrame(int width, int height);

@@ -1,7 +1,9 @@
 #include "game/scenes/ArenaScene.h"
 
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/System.h"
@@ -32,15 +34,19 @@
 #include "game/frontend/AndroidButtonManager.h"
 #include "game/art/EffectArt.h"
 #include "game/art/ShipArt.h"
+#include "game/frontend/CarregarDadosConfig.h"
 #include "game/frontend/CarregarSkinGameplay.h"
+#include "game/frontend/LayoutControle.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/CollisionLayers.h"
 #include "game/scenes/GameArt.h"
-#include "game/scenes/JoystickArt.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/PowerUpTemplates.h"
 #include "game/scenes/SceneButton.h"
+#include "game/scenes/ShipControls.h"
 #include "game/scenes/SpriteFrames.h"
+#include "game/shared/Chaves.h"
+#include "game/shared/Controles.h"
 #include "game/shared/Tags.h"
 
 namespace swarmfire {
@@ -220,49 +226,61 @@ engine::Slider& MakeBar(Transform& parent, const std::string& name, UiPlace plac
 
 namespace {
 
-// A round control with a pickup's badge and its stock counter below it.
-void MakeSpecialControl(Transform& hud, const std::string& name, const std::string& icon, Vec2 at, PlayerControl& ship,
-                        void (PlayerControl::*operation)(), engine::Label*& counter, const std::string& counterName) {
-  engine::Button& button = UiFactory::MakeButton(hud, name, "", {{1, 0}, at, {110, 110}}, Color::White());
-  button.GetComponent<engine::UiImage>()->sprite = GameArt::Get().sprite(icon);
-  button.navigable = false;  // arrows steer in a run; G throws a grenade
+// A face as a button that calls `operation` on the ship; keys and the pad have their own ways.
+void MakeShipButton(engine::UiImage& face, PlayerControl& ship, void (PlayerControl::*operation)()) {
+  auto& button = face.gameObject().AddComponent<engine::Button>();
+  button.navigable = false;  // arrows steer in a run; Space fires and G throws a grenade
   engine::Ref<PlayerControl> control(&ship);
   button.onClick.AddListener([control, operation] {
     if (control) (control.get()->*operation)();
   });
-  counter = &UiFactory::MakeLabel(hud, counterName, "0", {{1, 0}, {at.x - 85, at.y - 30}, {60, 34}}, 30, kHudText);
-  counter->alignment = engine::TextAlign::Right;
-  counter->bold = true;
 }
 
 }  // namespace
 
 void BuildShipControls(Transform& hud, PlayerControl& ship) {
-  ship.slEnergia = &MakeBar(hud, "PlayerControl.slEnergia", {{1, 1}, {-170, -36}, {280, 18}}, kHudCyan);
-  UiFactory::MakeLabel(hud, "Energy caption", engine::System::Language() == "Portuguese" ? "ENERGIA" : "ENERGY",
-                       {{1, 1}, {-170, -62}, {280, 24}}, 18, kHudCyan.WithAlpha(0.7f));
-  ship.slFire = &MakeBar(hud, "PlayerControl.slFire", {{1, 1}, {-170, -88}, {280, 14}}, Color::Hex(0xff8a2a));
-  ship.slFire->gameObject().SetActive(false);
-  if (auto* shield = ship.forceShield ? ship.forceShield->GetComponent<DesativadorShield>() : nullptr) {
-    shield->slTimer = &MakeBar(hud, "DesativadorShield.slTimer", {{1, 1}, {-170, -110}, {280, 14}}, Color::Hex(0x3d8bff));
-    shield->slTimer->gameObject().SetActive(false);
-  }
+  // The stick's touch area first, so the buttons over it take their own presses.
+  GameObject& area = UiFactory::MakeObject(hud, "PlayerControl.joystick", {});
+  const ShipControlFaces f = BuildShipControlFaces(hud);
+  // Each control takes the player's saved layout as it is created.
+  const std::pair<GameObject*, std::string_view> movable[] = {{&f.fire->gameObject(), controles::kTiro},
+                                                              {&f.grenade->gameObject(), controles::kGranada},
+                                                              {&f.dynamite->gameObject(), controles::kDina},
+                                                              {f.bars, controles::kBarras}};
+  for (auto [o, nome] : movable) o->AddComponent<CarregarDadosConfig>(std::string(nome));
+  f.joystickBase->gameObject().AddComponent<CarregarDadosConfig>(std::string(controles::kJoystick), f.joystickStatic,
+                                                                  f.joystickBase);
 
-  ship.joystick = &UiFactory::MakeJoystick(hud, "PlayerControl.joystick", {0, 0}, {0.5f, 0.8f}, 190,
-                                           engine::Joystick::Mode::Floating, kHudCyan);
-  UseJoystickArt(*ship.joystick);
-  engine::Button& fire = UiFactory::MakeButton(hud, "PlayerControl.ApertouAtirar", "", {{1, 0}, {-130, 130}, {170, 170}},
-                                               Color::White());
-  fire.GetComponent<engine::UiImage>()->sprite = GameArt::Get().sprite("ui_fire_button");
-  fire.navigable = false;  // Space and pad A fire
-  engine::Ref<PlayerControl> control(&ship);
-  fire.onClick.AddListener([control] {
-    if (control) control->ApertouAtirar();
-  });
-  MakeSpecialControl(hud, "PlayerControl.LancarGranada", "pickup_Granada", {-320, 95}, ship, &PlayerControl::LancarGranada,
-                     ship.txtNumGranada, "PlayerControl.txtNumGranada");
-  MakeSpecialControl(hud, "PlayerControl.ExplodirDina", "pickup_Dina", {-130, 305}, ship, &PlayerControl::ExplodirDina,
-                     ship.txtNumDina, "PlayerControl.txtNumDina");
+  ship.slEnergia = f.energy;
+  ship.slFire = f.fireBoost;
+  ship.slFire->gameObject().SetActive(false);
+  if (auto* shield = ship.forceShield ? ship.forceShield->GetComponent<DesativadorShield>() : nullptr) shield->slTimer = f.shield;
+  f.shield->gameObject().SetActive(false);
+
+  // The touch area is the half of the screen the stick rests in (its layout applies once the
+  // scene is built). The stick is a control of the whole screen, so its saved place means the
+  // same here and in the editor.
+  auto& r = *area.GetComponent<engine::RectTransform>();
+  const float restX = LayoutControle::PosicaoSalva(controles::kJoystick, ControleNamed(controles::kJoystick).centro).x;
+  const bool right = restX > r.parentRect().w / 2;
+  r.anchorMin = {right ? 0.5f : 0.0f, 0};
+  r.anchorMax = {right ? 1.0f : 0.5f, 0.8f};
+  r.sizeDelta = {0, 0};
+  auto& stick = area.AddComponent<engine::Joystick>();
+  stick.color = Color::Clear();
+  stick.background = f.joystickBase->GetComponent<engine::RectTransform>();
+  stick.handle = f.joystickKnob->GetComponent<engine::RectTransform>();
+  // Fixed: the stick stays where the layout put it. Movable: it comes under the thumb and goes
+  // back to its place when let go.
+  stick.mode = Chaves::staticJoystick.Ler() == 1 ? engine::Joystick::Mode::Fixed : engine::Joystick::Mode::Floating;
+  stick.showAtRest = true;
+  ship.joystick = &stick;
+
+  MakeShipButton(*f.fire, ship, &PlayerControl::ApertouAtirar);
+  MakeShipButton(*f.grenade, ship, &PlayerControl::LancarGranada);
+  MakeShipButton(*f.dynamite, ship, &PlayerControl::ExplodirDina);
+  ship.txtNumGranada = f.grenadeCount;
+  ship.txtNumDina = f.dynamiteCount;
 }
 
 void BuildRunPause(Transform& canvas, Transform& hud, PlayerControl& ship) {

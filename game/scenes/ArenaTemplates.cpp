@@ -64,7 +64,7 @@ ScriptInimigo& AddVirus(GameObject& cluster, const ArenaTemplates& t, int colour
   v.transform().SetLocalRotation(static_cast<float>(colour * 37 % 360));
   GameArt& art = GameArt::Get();
   auto& sprite = v.AddComponent<engine::SpriteRenderer>(
-      art.spriteWide(std::string("virus_") + kVirusColours[static_cast<size_t>(colour)], kVirusSize), Color::White(), 10);
+      art.spriteWide(GameArt::InPalette(std::string("virus_") + kVirusColours[static_cast<size_t>(colour)]), kVirusSize), Color::White(), 10);
   (void)sprite;
   auto& body = v.AddComponent<engine::Rigidbody2D>();
   body.SetGravityScale(0);

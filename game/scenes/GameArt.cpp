@@ -8,6 +8,7 @@
 #include "game/art/ArtCache.h"
 #include "game/art/SoundRecipes.h"
 #include "game/art/SpriteRecipes.h"
+#include "game/shared/Chaves.h"
 
 namespace swarmfire {
 
@@ -87,6 +88,12 @@ engine::Sprite GameArt::spriteWide(std::string_view name, float width) {
   auto t = texture(name);
   if (!t || width <= 0) return engine::Sprite{};
   return engine::Sprite::Of(t, static_cast<float>(t->width()) / width);
+}
+
+std::string GameArt::InPalette(std::string_view name) {
+  std::string cb(name);
+  cb += art::kDaltonico;
+  return Chaves::paletaDaltonica.Ler() == 1 && art::FindSpriteRecipe(cb) ? cb : std::string(name);
 }
 
 std::shared_ptr<engine::AudioClip> GameArt::sound(std::string_view name) {

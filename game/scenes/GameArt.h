@@ -31,6 +31,9 @@ class GameArt {
   engine::Sprite sprite(std::string_view name, float pixelsPerUnit = 100);
   /// The sprite of that name scaled so it is `width` world units across.
   engine::Sprite spriteWide(std::string_view name, float width);
+  /// `name`, or the name of its colour-blind-safe version while the player has chosen that
+  /// palette and there is one (viruses and pickups).
+  static std::string InPalette(std::string_view name);
   /// The sound of that name, its length known at once; nullptr for an unknown name.
   std::shared_ptr<engine::AudioClip> sound(std::string_view name);
 

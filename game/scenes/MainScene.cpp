@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
@@ -26,6 +27,8 @@
 #include "game/frontend/TutoConfig.h"
 #include "game/modes/AcessoAoEasterEgg.h"
 #include "game/scenes/AudioSettings.h"
+#include "game/scenes/ComfortSettings.h"
+#include "game/scenes/ControlSettings.h"
 #include "game/scenes/GameArt.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/SharePanel.h"
@@ -239,15 +242,20 @@ void AddBadge(Button& button, int id) {
   button.onClick.AddListener(Call(badge, &ScriptNotificacao::CliqueNotifica));
 }
 
-GameObject& BuildSettings(Transform& canvas, IrTelaConfig& config) {
+// The settings panel; `overlays` gets the views the back key closes with it.
+GameObject& BuildSettings(Transform& canvas, IrTelaConfig& config, std::vector<Ref<GameObject>>& overlays) {
   GameObject& panel = UiFactory::MakeObject(canvas, "IrTelaConfig.TelaConfig", {});
   panel.GetComponent<engine::RectTransform>()->Stretch();
   Transform& t = panel.transform();
   UiFactory::MakeLabel(t, "Settings title", Texto("CONFIGURAÇÕES", "SETTINGS"), {{0.5f, 1}, {0, -70}, {800, 80}}, 64, kMenuCyan)
       .bold = true;
-  MakeMenuButton(t, "IrTelaConfig.VoltarParaMenu", Texto("VOLTAR", "BACK"), {{0, 1}, {130, -70}, {200, 70}}, kMenuButton,
+  MakeMenuButton(t, "IrTelaConfig.VoltarParaMenu", Texto("VOLTAR", "BACK"), {{0, 1}, {40, -60}, {200, 70}}, kMenuButton,
                  Call(config, &IrTelaConfig::VoltarParaMenu));
   BuildAudioSettings(t);
+  BuildComfortSettings(t);
+  const ControlSettings controls = BuildControlSettings(t);
+  overlays.emplace_back(&controls.editor);
+  overlays.emplace_back(&controls.keys);
   // The control-layout help, once per install.
   GameObject& help = UiFactory::MakeImage(t, "TutoConfig.telaTuto", {{0.5f, 0.5f}, {0, -20}, {760, 260}}, Color::Hex(0x0b1024, 0.95f))
                          .gameObject();
@@ -303,7 +311,7 @@ void BuildMainScene() {
   back.telaMain = &menu;
 
   // The panels over the menu, in drawing order (the loading card over everything).
-  config.TelaConfig = &BuildSettings(root, config);
+  config.TelaConfig = &BuildSettings(root, config, back.TelasQuePodemEstarPorCima);
   GameObject& stats = BuildStatsPanel(root);
   Panels panels{};
   BuildExtremeWarning(root, panels);

@@ -68,7 +68,7 @@ void MakeBlast(GameObject& root, float width, float radius) {
 void MakePickup(GameObject& root, std::string_view kind, bool training, const PowerUpTemplates& t) {
   const std::string tag = IsBomb(kind) ? std::string(Tags::BombPickUp) : std::string(kind);
   root.SetTag(tag);
-  root.AddComponent<engine::SpriteRenderer>(GameArt::Get().spriteWide("pickup_" + std::string(kind), kPickupWidth),
+  root.AddComponent<engine::SpriteRenderer>(GameArt::Get().spriteWide(GameArt::InPalette("pickup_" + std::string(kind)), kPickupWidth),
                                             Color::White(), 12);
   root.AddComponent<AlteradorDeTamanho>();
   if (training) {

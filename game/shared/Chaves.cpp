@@ -1,5 +1,7 @@
 #include "game/shared/Chaves.h"
 
+#include "game/shared/Controles.h"
+
 namespace swarmfire {
 
 namespace {
@@ -16,6 +18,14 @@ EntradaChave Linha(const Chaves::Float& chave, bool testaExistencia = false) {
   return {chave.nome(), 0.0f, testaExistencia};
 }
 EntradaChave Linha(const Chaves::Texto& chave) { return {chave.nome(), std::string(), false}; }
+
+// The table with the layout keys of every movable control after it.
+std::vector<EntradaChave> ComLayouts(std::vector<EntradaChave> tabela) {
+  for (std::string_view controle : controles::kTodos)
+    for (const Chaves::Float& chave : {Chaves::Tam(controle), Chaves::PosicaoX(controle), Chaves::PosicaoY(controle)})
+      tabela.push_back(Linha(chave, true));
+  return tabela;
+}
 }  // namespace
 
 Chaves::Int Chaves::Own(int idSkin) { return Int(Juntar("own", std::to_string(idSkin))); }
@@ -27,7 +37,7 @@ Chaves::Float Chaves::PosicaoY(std::string_view controle) { return Float(Juntar(
 Chaves::Int Chaves::Notifica(int idNotifica) { return Int(Juntar("not", std::to_string(idNotifica))); }
 
 const std::vector<EntradaChave>& Chaves::Tabela() {
-  static const std::vector<EntradaChave> tabela = {
+  static const std::vector<EntradaChave> tabela = ComLayouts({
       Linha(Moedas),
       Linha(skinAtual),
       Linha(trailAtual),
@@ -58,10 +68,11 @@ const std::vector<EntradaChave>& Chaves::Tabela() {
       Linha(loteria, true),
       Linha(RateUs),
       Linha(staticJoystick),
-      Linha(Tam("joystick"), true),
-      Linha(PosicaoX("joystick"), true),
-      Linha(PosicaoY("joystick"), true),
-  };
+      Linha(reduzirFlash),
+      Linha(reduzirTremor),
+      Linha(paletaDaltonica),
+      Linha(telaCheia),
+  });
   return tabela;
 }
 

@@ -58,6 +58,15 @@ class Chaves {
   static inline const Int RateUs{"RateUs"};
   // Control layout.
   static inline const Int staticJoystick{"staticJoystick"};
+  // Comfort settings of our own; 0 (absent) is the game as designed.
+  /// White flashes: 0 full, 1 reduced, 2 off.
+  static inline const Int reduzirFlash{"reduzirFlash"};
+  /// Camera shake: 0 full, 1 reduced, 2 off.
+  static inline const Int reduzirTremor{"reduzirTremor"};
+  /// 1: viruses and pickups in colours that colour-blind players tell apart.
+  static inline const Int paletaDaltonica{"paletaDaltonica"};
+  /// 1: the game starts in fullscreen.
+  static inline const Int telaCheia{"telaCheia"};
 
   /// "own" + skin id: 1 once the skin was bought.
   static Int Own(int idSkin);
@@ -74,8 +83,8 @@ class Chaves {
   /// "not" + badge id: taps on that notification badge.
   static Int Notifica(int idNotifica);
 
-  /// Every key with a fixed spelling, with the perk keys of the three perk items and the joystick's
-  /// layout keys; the other composed keys depend on scene data (ids and control names).
+  /// Every key with a fixed spelling, with the perk keys of the three perk items and the layout
+  /// keys of every movable control; the other composed keys depend on scene data (ids).
   static const std::vector<EntradaChave>& Tabela();
 };
 

@@ -79,8 +79,8 @@ TEST(ArtCache, RevisionMatchesWhatTheRecipesMake) {
   for (const std::string& name : sprites.Names()) mix(sprites.Get(name).Data(), sprites.Get(name).ByteSize());
   const art::SoundBank sounds = art::SoundBank::Build();
   for (const std::string& name : sounds.Names()) mix(sounds.Get(name).Samples().data(), sounds.Get(name).Samples().size_bytes());
-  EXPECT_EQ(art::kArtRevision, 3);
-  EXPECT_EQ(hash, 14922981504695891305ull) << "the art changed: bump art::kArtRevision and record the new fingerprint here";
+  EXPECT_EQ(art::kArtRevision, 4);
+  EXPECT_EQ(hash, 12633587305270592533ull) << "the art changed: bump art::kArtRevision and record the new fingerprint here";
 }
 
 }  // namespace

@@ -139,12 +139,16 @@ INSTANTIATE_TEST_SUITE_P(Families, SpriteFamily,
                            return name;
                          });
 
+// In both palettes.
 TEST(SpriteRegistry, PickupIconsDifferFromEachOther) {
-  for (std::size_t a = 0; a < art::kPickupKinds.size(); ++a) {
-    for (std::size_t b = a + 1; b < art::kPickupKinds.size(); ++b) {
-      const Image& first = Sprites().Get("pickup_" + std::string(art::kPickupKinds[a]));
-      const Image& second = Sprites().Get("pickup_" + std::string(art::kPickupKinds[b]));
-      EXPECT_GT(DifferentShare(first, second), 0.03) << art::kPickupKinds[a] << " vs " << art::kPickupKinds[b];
+  for (const std::string suffix : {"", "_cb"}) {
+    for (std::size_t a = 0; a < art::kPickupKinds.size(); ++a) {
+      const std::string name = "pickup_" + std::string(art::kPickupKinds[a]);
+      for (std::size_t b = a + 1; b < art::kPickupKinds.size(); ++b) {
+        const Image& first = Sprites().Get(name + suffix);
+        const Image& second = Sprites().Get("pickup_" + std::string(art::kPickupKinds[b]) + suffix);
+        EXPECT_GT(DifferentShare(first, second), 0.03) << art::kPickupKinds[a] << " vs " << art::kPickupKinds[b] << suffix;
+      }
     }
   }
 }

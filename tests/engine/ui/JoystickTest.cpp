@@ -56,6 +56,29 @@ TEST_F(JoystickTest, FloatingAppearsWhereTheThumbLands) {
   EXPECT_FALSE(j.held());
 }
 
+// A background that is not the area's child (a movable control laid out on the whole screen)
+// still lands under the thumb, and with showAtRest goes back to its place on release.
+TEST_F(JoystickTest, FloatingWithARestPlaceReturnsThereAndTracksOutsideItsArea) {
+  Joystick& j = UiFactory::MakeJoystick(canvas.transform(), "Stick", {0, 0}, {0.5f, 1}, 200, Joystick::Mode::Floating,
+                                        Color::White());
+  RectTransform& bg = *j.background;
+  bg.transform().SetParent(&canvas.transform(), false);
+  bg.Place({1, 0}, {-300, 250}, {200, 200});
+  bg.pivot = {0.5f, 0.5f};
+  j.showAtRest = true;
+  Frame();
+  const Vec2 rest = bg.rect().center();
+  EXPECT_TRUE(bg.gameObject().activeSelf());
+  FrameWith({Down({150, 500})});
+  EXPECT_EQ(bg.rect().center(), (Vec2{150, 500}));
+  FrameWith({Move({200, 500})});
+  EXPECT_NEAR(j.Horizontal(), 0.5f, 1e-5f);
+  FrameWith({Up({200, 500})});
+  EXPECT_TRUE(bg.gameObject().activeSelf());
+  EXPECT_EQ(bg.rect().center(), rest);
+  EXPECT_EQ(j.handle->rect().center(), rest) << "the knob is back in the middle";
+}
+
 TEST_F(JoystickTest, PressesOutsideTheAreaAndSecondThumbsAreIgnored) {
   Joystick& j = Make(Joystick::Mode::Floating);
   FrameWith({Down({900, 300}, 1)});  // right half: not the stick

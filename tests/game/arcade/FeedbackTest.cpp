@@ -9,6 +9,7 @@
 #include "game/arcade/FadeManager.h"
 #include "game/arcade/SoundManager.h"
 #include "game/frontend/MuteSwitch.h"
+#include "game/shared/Chaves.h"
 #include "tests/game/arcade/ArcadeFixture.h"
 
 namespace swarmfire::testing {
@@ -54,6 +55,37 @@ TEST_F(ArcadeTest, FlashEndsExactlyClearAndAFadeInEndsExactlyWhite) {
   Step();
   EXPECT_FALSE(fade.isFading);
   EXPECT_EQ(image.color.a, 1);
+}
+
+// The comfort settings dim what is seen and leave the timing alone: the flash still takes its
+// second and the shake its duration.
+TEST_F(ArcadeTest, ReducedFlashesAndShakeScaleWhatIsSeenNotHowLongItLasts) {
+  const struct {
+    int nivel;
+    float share;
+  } cases[] = {{0, 1}, {1, 0.3f}, {2, 0}, {7, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nivel);
+    Chaves::reduzirFlash.Gravar(c.nivel);
+    Chaves::reduzirTremor.Gravar(c.nivel);
+    auto& image = world.CreateObject("white").AddComponent<engine::UiImage>();
+    auto& fade = world.CreateObject("fade").AddComponent<FadeManager>();
+    fade.img = &image;
+    GameObject& cam = world.CreateObject("vcam");
+    cam.AddComponent<engine::VirtualCamera>();
+    auto& noise = cam.AddComponent<engine::CameraNoise>();
+    auto& shake = world.CreateObject("shake").AddComponent<CameraShake>();
+    shake.VirtualCamera = cam.GetComponent<engine::VirtualCamera>();
+    Step();
+    fade.Fade(true, 1);
+    shake.Shake(5, 2, 1);
+    Step(50);
+    EXPECT_NEAR(image.color.a, c.share, 1e-5f);
+    EXPECT_FLOAT_EQ(noise.amplitudeGain, 2 * c.share);
+    EXPECT_GT(shake.ShakeElapsedTime, 0);
+    Step();
+    EXPECT_FALSE(fade.isFading);
+  }
 }
 
 TEST_F(ArcadeTest, OneShotsOnlyWhileEffectSoundsAreOn) {

@@ -16,10 +16,12 @@
 
 namespace {
 
-// Words Portuguese writes as English does: the title, the coin's name, loanwords both use, and
-// the pause and close marks and the multiplier's "x".
-const std::set<std::string> kWordsOfBothLanguages = {"SWARMFIRE", "ZOvuri", "MENU", "COMBO", "ONLINE",
-                                                     "ARENA",     "Arena",  "OK",   "X",     "II", "x"};
+// Words Portuguese writes as English does: the title, the coin's name, loanwords both use, the
+// pause and close marks and the multiplier's "x", and the names printed on keys and pad buttons
+// (the settings' key list).
+const std::set<std::string> kWordsOfBothLanguages = {
+    "SWARMFIRE", "ZOvuri", "MENU", "COMBO", "ONLINE", "ARENA", "Arena", "OK", "X",      "II",    "x",    "JOYSTICK",
+    "A",         "B",      "G",    "F",     "Alt",    "Enter", "Back",  "Start", "Pause", "Escape", "Tab", "Shift"};
 
 // True when every run of letters in `text` (accented Latin letters included; symbols such as
 // "▼" are no letters) is one of those words.

@@ -33,7 +33,7 @@ TEST_F(KeyTableTest, FreshStoreReadsEveryKeyAsAbsent) {
         break;
     }
   }
-  EXPECT_EQ(seen.size(), 33u);
+  EXPECT_EQ(seen.size(), 49u);
   EXPECT_TRUE(engine::SavedData::Entries().empty()) << "reading must not write";
 }
 
