@@ -35,6 +35,7 @@ struct State {
     bindings[static_cast<size_t>(GamepadButton::B)] = Key::Escape;
     bindings[static_cast<size_t>(GamepadButton::Back)] = Key::Escape;
     bindings[static_cast<size_t>(GamepadButton::X)] = Key::G;
+    bindings[static_cast<size_t>(GamepadButton::Y)] = Key::H;
     bindings[static_cast<size_t>(GamepadButton::Start)] = Key::Pause;
     bindings[static_cast<size_t>(GamepadButton::DPadUp)] = Key::Up;
     bindings[static_cast<size_t>(GamepadButton::DPadDown)] = Key::Down;

@@ -66,6 +66,7 @@ void PlayerControl::Update() {
   if (energiaAtual < refenergiaTiro) energiaAtual += engine::Time::deltaTime() * 15 * veloCarreg;
   if (atirando) Atirar();
   if (engine::Input::GetKeyDown(engine::Key::G)) LancarGranada();
+  if (engine::Input::GetKeyDown(engine::Key::H)) ExplodirDina();
   if (engine::Input::GetKeyDown(engine::Key::Space)) ApertouAtirar();
 }
 

@@ -22,6 +22,7 @@ const std::map<std::string, std::string, std::less<>>& Traducoes() {
       {"steer", "pilotar"},
       {"fire on or off", "ligar ou desligar o tiro"},
       {"throw a grenade", "lançar uma granada"},
+      {"light a dynamite charge", "acender uma dinamite"},
       {"pause a run (Start again resumes)", "pausar a partida (Start de novo continua)"},
       {"back: close a menu panel or ask to quit, pause a run, leave Training or the Gallery",
        "voltar: fecha um painel ou pergunta se quer sair, pausa a partida, sai do Treino ou da Galeria"},

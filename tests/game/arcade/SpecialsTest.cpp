@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -118,6 +119,23 @@ TEST_F(SpecialsTest, GrenadeFliesBehindTheShipAndExplodesAfter1_5s) {
   Run(0.6f);
   EXPECT_EQ(world.FindByName("grenade"), nullptr);
   EXPECT_EQ(blasts_.size(), 1u);
+}
+
+TEST_F(SpecialsTest, KeysGAndHThrowAGrenadeAndLightTheDynamite) {
+  MakeShip();
+  Step();
+  PlayerControl::qtdGranadas = 1;
+  PlayerControl::qtdDina = 1;
+  for (engine::Key key : {engine::Key::G, engine::Key::H}) {
+    engine::Input::PressKey(key);
+    Step();
+    engine::Input::BeginFrame();
+  }
+  EXPECT_EQ(grenades_.size(), 1u);
+  EXPECT_EQ(PlayerControl::qtdGranadas, 0);
+  EXPECT_EQ(PlayerControl::qtdDina, 0);
+  EXPECT_TRUE(PlayerControl::explodindoDina);
+  engine::Input::Reset();
 }
 
 TEST_F(SpecialsTest, TenthPressWithAnEmptyStockUnlocksOnceAndRestartsTheCount) {

@@ -21,7 +21,7 @@ namespace {
 // (the settings' key list).
 const std::set<std::string> kWordsOfBothLanguages = {
     "SWARMFIRE", "ZOvuri", "MENU", "COMBO", "ONLINE", "ARENA", "Arena", "OK", "X",      "II",    "x",    "JOYSTICK",
-    "A",         "B",      "G",    "F",     "Alt",    "Enter", "Back",  "Start", "Pause", "Escape", "Tab", "Shift"};
+    "A",         "B",      "G",    "H",    "Y",    "F",     "Alt",    "Enter", "Back",  "Start", "Pause", "Escape", "Tab", "Shift"};
 
 // True when every run of letters in `text` (accented Latin letters included; symbols such as
 // "▼" are no letters) is one of those words.
