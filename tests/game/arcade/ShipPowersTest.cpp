@@ -22,7 +22,7 @@ namespace {
 
 using engine::GameObject;
 
-class SpecialsTest : public ArcadeTest {
+class ShipPowersTest : public ArcadeTest {
  protected:
   PlayerControl& MakeShip(bool training = false) {
     GameObject& ship = world.CreateObject("ship");
@@ -75,7 +75,7 @@ class SpecialsTest : public ArcadeTest {
   engine::Prefab fireBall_{"fireball", [this](GameObject& o) { fireBalls_.push_back(o.world().clock().time); }};
 };
 
-TEST_F(SpecialsTest, PerksAreSpentAtEveryShipStart) {
+TEST_F(ShipPowersTest, PerksAreSpentAtEveryShipStart) {
   Chaves::Perk("Life").Gravar(1);
   Chaves::Perk("Dina").Gravar(2);
   Chaves::Perk("Granada").Gravar(1);
@@ -98,7 +98,7 @@ TEST_F(SpecialsTest, PerksAreSpentAtEveryShipStart) {
   EXPECT_EQ(Chaves::Perk("Dina").Ler(), 0);
 }
 
-TEST_F(SpecialsTest, GrenadeFliesBehindTheShipAndExplodesAfter1_5s) {
+TEST_F(ShipPowersTest, GrenadeFliesBehindTheShipAndExplodesAfter1_5s) {
   PlayerControl& ship = MakeShip();
   Step();
   PlayerControl::qtdGranadas = 1;
@@ -121,7 +121,7 @@ TEST_F(SpecialsTest, GrenadeFliesBehindTheShipAndExplodesAfter1_5s) {
   EXPECT_EQ(blasts_.size(), 1u);
 }
 
-TEST_F(SpecialsTest, KeysGAndHThrowAGrenadeAndLightTheDynamite) {
+TEST_F(ShipPowersTest, KeysGAndHThrowAGrenadeAndLightTheDynamite) {
   MakeShip();
   Step();
   PlayerControl::qtdGranadas = 1;
@@ -138,7 +138,7 @@ TEST_F(SpecialsTest, KeysGAndHThrowAGrenadeAndLightTheDynamite) {
   engine::Input::Reset();
 }
 
-TEST_F(SpecialsTest, TenthPressWithAnEmptyStockUnlocksOnceAndRestartsTheCount) {
+TEST_F(ShipPowersTest, TenthPressWithAnEmptyStockUnlocksOnceAndRestartsTheCount) {
   struct Case { void (PlayerControl::*press)(); int PlayerControl::*count; std::string_view id; };
   for (Case c : {Case{&PlayerControl::LancarGranada, &PlayerControl::apertouGranada,
                       GPGSIds::achievement_you_dont_have_grenades_dude},
@@ -157,7 +157,7 @@ TEST_F(SpecialsTest, TenthPressWithAnEmptyStockUnlocksOnceAndRestartsTheCount) {
   }
 }
 
-TEST_F(SpecialsTest, DynamiteDoublePressSpendsOneChargeAndExplodesAfterFiveBleepsWhereTheShipIs) {
+TEST_F(ShipPowersTest, DynamiteDoublePressSpendsOneChargeAndExplodesAfterFiveBleepsWhereTheShipIs) {
   PlayerControl& ship = MakeShip();
   ship.somBleep = engine::AudioClip::Create("bleep", 1, 1000, std::vector<int16_t>(500));  // 0.5 s
   world.CreateObject("glow");
@@ -185,7 +185,7 @@ TEST_F(SpecialsTest, DynamiteDoublePressSpendsOneChargeAndExplodesAfterFiveBleep
   EXPECT_EQ(blasts_.size(), 1u);
 }
 
-TEST_F(SpecialsTest, FireBoostIsFastFor1_25sUntouchableFor1_75sAndIgnoresFurtherPickups) {
+TEST_F(ShipPowersTest, FireBoostIsFastFor1_25sUntouchableFor1_75sAndIgnoresFurtherPickups) {
   PlayerControl& ship = MakeShip();
   Step();
   SpawnerBonus::qtdBonus = 3;
@@ -211,7 +211,7 @@ TEST_F(SpecialsTest, FireBoostIsFastFor1_25sUntouchableFor1_75sAndIgnoresFurther
   EXPECT_FALSE(PlayerControl::peganoFogo);
 }
 
-TEST_F(SpecialsTest, TwoFireBallPickupsMakeOneVolleyOfSixOneASecondAfterHalfASecond) {
+TEST_F(ShipPowersTest, TwoFireBallPickupsMakeOneVolleyOfSixOneASecondAfterHalfASecond) {
   PlayerControl& ship = MakeShip();
   Step();
   double start = world.clock().time;
@@ -227,7 +227,7 @@ TEST_F(SpecialsTest, TwoFireBallPickupsMakeOneVolleyOfSixOneASecondAfterHalfASec
   EXPECT_EQ(SpawnerBonus::qtdBonus, -2);
 }
 
-TEST_F(SpecialsTest, PickupTableGivesStocksProtectionsAndAchievements) {
+TEST_F(ShipPowersTest, PickupTableGivesStocksProtectionsAndAchievements) {
   PlayerControl& ship = MakeShip();
   Step();
   PlayerControl::qtdGranadas = 12;
@@ -249,7 +249,7 @@ TEST_F(SpecialsTest, PickupTableGivesStocksProtectionsAndAchievements) {
   EXPECT_EQ(SpawnerBonus::qtdBonus, -5);
 }
 
-TEST_F(SpecialsTest, AFreshShieldLastsTwiceTimerOficialAndEachFurtherOneAddsOne) {
+TEST_F(ShipPowersTest, AFreshShieldLastsTwiceTimerOficialAndEachFurtherOneAddsOne) {
   PlayerControl& ship = MakeShip();
   Step();
   Touch(ship, MakePickup("shield"));
@@ -266,7 +266,7 @@ TEST_F(SpecialsTest, AFreshShieldLastsTwiceTimerOficialAndEachFurtherOneAddsOne)
   EXPECT_FALSE(ship.forceShield->activeSelf());
 }
 
-TEST_F(SpecialsTest, InTrainingSomePickupsComeBackAfter3sAndOthersAreGoneForGood) {
+TEST_F(ShipPowersTest, InTrainingSomePickupsComeBackAfter3sAndOthersAreGoneForGood) {
   PlayerControl& ship = MakeShip(true);
   Step();
   GameObject& grenades = MakePickup("Granada");
@@ -289,7 +289,7 @@ TEST_F(SpecialsTest, InTrainingSomePickupsComeBackAfter3sAndOthersAreGoneForGood
   EXPECT_TRUE(shield.activeSelf());
 }
 
-TEST_F(SpecialsTest, ABombGoesOffOnceWhicheverSideHearsOfTheTouchFirstAndReportsItsKind) {
+TEST_F(ShipPowersTest, ABombGoesOffOnceWhicheverSideHearsOfTheTouchFirstAndReportsItsKind) {
   struct Case { const char* kind; std::string_view id; bool training; bool shipFirst; };
   for (Case c : {Case{"bomb", GPGSIds::achievement_bomb_them, false, true},
                  Case{"cluster", GPGSIds::achievement_blow_em_up, false, false},
@@ -317,7 +317,7 @@ TEST_F(SpecialsTest, ABombGoesOffOnceWhicheverSideHearsOfTheTouchFirstAndReports
   }
 }
 
-TEST_F(SpecialsTest, AnExplosionLivesAsLongAsItsAnimationOrOneStepWithout) {
+TEST_F(ShipPowersTest, AnExplosionLivesAsLongAsItsAnimationOrOneStepWithout) {
   struct Case { bool animated; int steps; };
   for (Case c : {Case{true, 24}, Case{false, 1}}) {
     GameObject& blast = world.CreateObject("blast");
