@@ -251,6 +251,7 @@ RoutineId World::StartRoutine(Component& owner, Routine routine) {
     return 0;
   }
   RoutineId id = nextRoutine_++;
+  owner.startedRoutines_ = true;
   routines_.push_back({id, &owner, routine.Release()});
   ResumeOne(routines_.size() - 1);
   return id;
@@ -271,6 +272,7 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopRoutinesOf(const Component& owner) {
+  if (!owner.startedRoutines_) return;
   for (auto& e : routines_)
     if (e.owner == &owner) e.stopped = true;
 }
@@ -338,6 +340,7 @@ void World::DestroyNow(GameObject& root) {
   const std::span<GameObject* const> subtree = several.empty() ? std::span<GameObject* const>(&leaf, 1) : several;
   for (GameObject* o : subtree) {
     o->destroying_ = true;
+    o->removing_ = true;
     o->RefreshListed();
     for (auto& c : o->components_) {
       StopRoutinesOf(*c);
