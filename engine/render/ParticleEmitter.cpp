@@ -44,7 +44,7 @@ float ParticleEmitter::NextFloat() {
   random_ ^= random_ << 13;
   random_ ^= random_ >> 17;
   random_ ^= random_ << 5;
-  return static_cast<float>(random_ >> 8) / 16777215.0f;
+  return static_cast<float>(random_ >> 8) * (1.0f / 16777215.0f);
 }
 
 void ParticleEmitter::Emit(int count) {

@@ -1,6 +1,5 @@
 #include "game/arcade/Pontuacao.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -84,7 +83,9 @@ void Pontuacao::DarKill() {
   ++qtdKills;
   if (!isActiveAndEnabled()) GravarKills();  // no frame end of its own to wait for
   if (qtdKills <= 10) return;
-  if (std::max(comboPorGravar_, Chaves::maiorcombo.Ler()) < qtdKills && !isCheating) {
+  // A streak waiting to be written is above the stored record already: no need to read it.
+  const int recorde = comboPorGravar_ > 0 ? comboPorGravar_ : Chaves::maiorcombo.Ler();
+  if (recorde < qtdKills && !isCheating) {
     comboPorGravar_ = qtdKills;
     if (!isActiveAndEnabled()) GravarKills();
   }
