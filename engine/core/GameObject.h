@@ -86,6 +86,7 @@ class GameObject {
   bool removing_ = false;
   bool survivesLoad_ = false;
   bool listed_ = false;
+  std::vector<GameObject*>* tagList_ = nullptr;  // the world's list for the tag, while listed
   std::vector<std::unique_ptr<Component>> components_;
 };
 

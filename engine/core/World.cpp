@@ -503,21 +503,22 @@ void World::List(GameObject& o) {
   o.listed_ = true;
   auto it = byTag_.find(std::string_view(o.tag()));
   if (it == byTag_.end()) it = byTag_.emplace(o.tag(), std::vector<GameObject*>{}).first;
+  o.tagList_ = &it->second;  // map nodes stay put, and tags are never dropped
   InsertInOrder(it->second, &o, GenerationKey);
   for (auto& c : o.components_) ListComponent(*c);
 }
 
 void World::Unlist(GameObject& o) {
   o.listed_ = false;
-  auto it = byTag_.find(std::string_view(o.tag()));
+  std::vector<GameObject*>& tagList = *o.tagList_;
   // An object being destroyed is never listed again, so its entries can wait for a sweep; they
   // stay sorted in place meanwhile, and inserts and erases around them work as before.
   if (o.destroying_) {
-    if (it != byTag_.end()) MarkStale(it->second);
+    MarkStale(tagList);
     for (auto& c : o.components_) MarkStale(c->type_);
     return;
   }
-  if (it != byTag_.end()) EraseInOrder(it->second, &o, GenerationKey);
+  EraseInOrder(tagList, &o, GenerationKey);
   for (auto& c : o.components_) EraseInOrder(byType_[c->type_], c.get(), CreationKey);
 }
 
