@@ -1,5 +1,6 @@
 #include "game/arcade/Pontuacao.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -83,9 +84,8 @@ void Pontuacao::DarKill() {
   ++qtdKills;
   if (!isActiveAndEnabled()) GravarKills();  // no frame end of its own to wait for
   if (qtdKills <= 10) return;
-  // A streak waiting to be written is above the stored record already: no need to read it.
-  const int recorde = comboPorGravar_ > 0 ? comboPorGravar_ : Chaves::maiorcombo.Ler();
-  if (recorde < qtdKills && !isCheating) {
+  if (recordeLido_ < 0) recordeLido_ = Chaves::maiorcombo.Ler();
+  if (std::max(comboPorGravar_, recordeLido_) < qtdKills && !isCheating) {
     comboPorGravar_ = qtdKills;
     if (!isActiveAndEnabled()) GravarKills();
   }
@@ -100,6 +100,7 @@ void Pontuacao::GravarKills() {
   if (killsPorGravar_ > 0) Chaves::qtdKills.Gravar(Chaves::qtdKills.Ler() + killsPorGravar_);
   if (comboPorGravar_ > Chaves::maiorcombo.Ler()) Chaves::maiorcombo.Gravar(comboPorGravar_);
   killsPorGravar_ = comboPorGravar_ = 0;
+  recordeLido_ = -1;
 }
 
 void Pontuacao::AtivarComboName(const std::string& nomeCombo) {
