@@ -23,7 +23,8 @@ Vec2 Heading(float radians) {
   const float r = radians - q * 1.5703125f - q * 4.837512969970703125e-4f - q * 7.54978995489188216e-8f;
   const float r2 = r * r;
   const float s = r + r * r2 * (-1.6666654611e-1f + r2 * (8.3321608736e-3f + r2 * -1.9515295891e-4f));
-  const float c = 1 - 0.5f * r2 + r2 * r2 * (4.166664568298827e-2f + r2 * (-1.388731625493765e-3f + r2 * 2.443315711809948e-5f));
+  const float c =
+      1 - 0.5f * r2 + r2 * r2 * (4.166664568298827e-2f + r2 * (-1.388731625493765e-3f + r2 * 2.443315711809948e-5f));
   // Odd quadrants swap the two; the quadrant's bits give their signs.
   const uint32_t swap = 0u - (quadrant & 1), cb = std::bit_cast<uint32_t>(c), sb = std::bit_cast<uint32_t>(s);
   const uint32_t x = ((cb & ~swap) | (sb & swap)) ^ (((quadrant + 1) & 2) << 30);

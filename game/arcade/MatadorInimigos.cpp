@@ -39,7 +39,8 @@ void MatadorInimigos::Pontuar() {
   Pontuacao::pontuacaoTotal += Pontuacao::multiplicador * 100;
   // The run's window, which its score read from the combo upgrade at the start: a bomb's hundred
   // kills need not read it a hundred times.
-  Pontuacao::coolDownBonus = pontos && pontos->refTimer > 0 ? pontos->refTimer : static_cast<float>(Chaves::combo.Ler()) * 0.5f + 2;
+  Pontuacao::coolDownBonus =
+      pontos && pontos->refTimer > 0 ? pontos->refTimer : static_cast<float>(Chaves::combo.Ler()) * 0.5f + 2;
   // Without a score component the kill still scores, but counts no streak.
   if (!pontos) return;
   pontos->DarKill();

@@ -71,7 +71,8 @@ TEST_F(EffectsTest, ParticlesFlyAlongTheirHeading) {
   e.startSpeedMin = e.startSpeedMax = 2;
   e.lifetime = 10;
   const View view;
-  for (float degrees : {0.0f, 30.0f, 90.0f, 135.0f, 180.0f, 200.0f, 270.0f, 315.0f, -100.0f, -450.0f, 1000.0f, 7200.5f}) {
+  for (float degrees :
+       {0.0f, 30.0f, 90.0f, 135.0f, 180.0f, 200.0f, 270.0f, 315.0f, -100.0f, -450.0f, 1000.0f, 7200.5f}) {
     SCOPED_TRACE(degrees);
     e.Clear();
     o.transform().SetRotation(degrees - e.direction);
