@@ -235,16 +235,9 @@ void World::RunPendingStarts() {
 template <class Hook>
 void World::Dispatch(std::vector<Component*>& list, Hook hook) {
   // Components added during the pass wait for the next one; the list may grow, so index it.
-  // Components and their objects live apart in memory: fetch both ahead of the calls, the
-  // object once its component has had time to arrive.
-  constexpr size_t kAhead = 8;
+  constexpr size_t kAhead = 8;  // components live apart in memory: fetch ahead of the calls
   for (size_t i = 0, n = list.size(); i < n; ++i) {
-    if (i + 2 * kAhead < n) __builtin_prefetch(list[i + 2 * kAhead]);
-    if (i + kAhead < n) {
-      const char* owner = reinterpret_cast<const char*>(list[i + kAhead]->owner_);
-      __builtin_prefetch(owner);
-      __builtin_prefetch(owner + 64);
-    }
+    if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
     Component* c = list[i];
     if (c->dispatch_) hook(*c);
   }

@@ -8,6 +8,7 @@
 #include <box2d/b2_fixture.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -18,11 +19,13 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-// Bodies, transforms and components live apart in memory: the loops over them fetch ahead.
+// Bodies and transforms live apart in memory: the loops over them fetch a few ahead.
 constexpr size_t kAhead = 8;
-void PrefetchBody(const b2Body& body) {
+// The first of a body's lines holds its flags and pose, all that the sync back reads.
+void PrefetchPose(const b2Body& body) {
   const char* at = reinterpret_cast<const char*>(&body);
-  for (size_t line = 0; line < sizeof(b2Body); line += 64) __builtin_prefetch(at + line, 1);
+  __builtin_prefetch(at);
+  __builtin_prefetch(at + 60);
 }
 
 // Index + 1 of the body in the tracked list, 0 while it is out of the simulation.
@@ -143,7 +146,7 @@ void PhysicsWorld::AfterFixedUpdate(float step) {
 
 void PhysicsWorld::SyncFromTransforms() {
   for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(tracked_[i + kAhead].transform);
+    if (i + kAhead < n) Prefetch(tracked_[i + kAhead].transform);
     Tracked& t = tracked_[i];
     Vec3 p = t.transform->position();
     float r = t.transform->rotation();
@@ -160,7 +163,7 @@ void PhysicsWorld::SyncFromTransforms() {
 
 void PhysicsWorld::StartMoves(float step) {
   for (size_t i = 0, n = moves_.size(); i < n; ++i) {
-    if (i + kAhead < n) PrefetchBody(*moves_[i + kAhead].body);
+    if (i + kAhead < n) Prefetch(moves_[i + kAhead].body);
     Move& m = moves_[i];
     b2Body& b = *m.body;
     m.velocity = b.GetLinearVelocity();
@@ -176,7 +179,7 @@ void PhysicsWorld::StartMoves(float step) {
 
 void PhysicsWorld::FinishMoves() {
   for (size_t i = 0, n = moves_.size(); i < n; ++i) {
-    if (i + kAhead < n) PrefetchBody(*moves_[i + kAhead].body);
+    if (i + kAhead < n) Prefetch(moves_[i + kAhead].body);
     const Move& m = moves_[i];
     m.body->SetLinearVelocity(m.velocity);
     m.body->SetGravityScale(m.gravityScale);
@@ -189,8 +192,8 @@ void PhysicsWorld::FinishMoves() {
 void PhysicsWorld::SyncToTransforms() {
   for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
     if (i + kAhead < n) {
-      PrefetchBody(*tracked_[i + kAhead].body);
-      __builtin_prefetch(tracked_[i + kAhead].transform, 1);
+      PrefetchPose(*tracked_[i + kAhead].body);
+      Prefetch(tracked_[i + kAhead].transform);
     }
     Tracked& t = tracked_[i];
     if (!t.body->IsAwake()) continue;
