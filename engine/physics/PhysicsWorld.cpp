@@ -21,7 +21,8 @@ constexpr int kPositionIterations = 3;
 
 // Bodies and transforms live apart in memory: the loops over them fetch a few ahead.
 constexpr size_t kAhead = 8;
-// The first of a body's lines holds its flags and pose, all that the sync back reads.
+// A body's flags and pose, all that the sync back reads, lie in its first 64 bytes, which need
+// not start a cache line.
 void PrefetchPose(const b2Body& body) {
   const char* at = reinterpret_cast<const char*>(&body);
   __builtin_prefetch(at);
