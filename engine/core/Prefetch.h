@@ -1,6 +1,6 @@
 #pragma once
-// Asks the processor to start fetching every cache line of an object the code will touch soon;
-// loops over objects scattered in memory issue this a few elements ahead.
+// Asks the processor to start fetching an object the code will touch soon, a cache line apart
+// from its first byte on; loops over objects scattered in memory issue this a few elements ahead.
 #include <cstddef>
 
 namespace engine {
