@@ -79,8 +79,7 @@ void Rigidbody2D::MovePosition(Vec2 target) {
     transform().SetPosition({target.x, target.y, p.z});
     return;
   }
-  moveTarget_ = {target.x, target.y};
-  physics_->QueueMove(*this);
+  physics_->QueueMove(*this, {target.x, target.y});
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
@@ -106,6 +105,7 @@ void Rigidbody2D::OnDisable() {
 
 void Rigidbody2D::OnDestroy() {
   if (!body_) return;
+  CancelMove();
   // The colliders with shapes on the body (one without shapes holds no Box2D pointers to lose).
   for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) PhysicsWorld::ColliderOf(*f).Detach();
   physics_->DestroyBody(*body_);
