@@ -96,7 +96,9 @@ void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 /
   if (last.clip == clip.get() && last.frame == frame &&
       !source.voices_.empty() && source.voices_.back().id == last.voice) {
     Voice& voice = source.voices_.back();
-    voice.scale = std::min(1.0f, voice.scale + scale);
+    const float louder = std::min(1.0f, voice.scale + scale);
+    if (louder == voice.scale) return;  // at full volume after a few of a bomb's kills
+    voice.scale = louder;
     Audio::Backend().SetVolume(voice.id, source.Effective(voice.scale));
     return;
   }

@@ -42,6 +42,9 @@ class GameObject {
   uint32_t generation() const { return generation_; }
   /// True from Destroy() until the object is removed at the end of the frame.
   bool isDestroying() const { return destroying_; }
+  /// True while the world takes the object apart (its OnDisable and OnDestroy calls); it is
+  /// freed before the next physics step or update.
+  bool isBeingRemoved() const { return removing_; }
   /// Kept when the scene changes.
   bool survivesSceneLoad() const { return survivesLoad_; }
 
@@ -80,8 +83,10 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool live_ = false;  // false while a prefab or scene is still being built
   bool destroying_ = false;
+  bool removing_ = false;
   bool survivesLoad_ = false;
   bool listed_ = false;
+  std::vector<GameObject*>* tagList_ = nullptr;  // the world's list for the tag, while listed
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -251,6 +251,7 @@ RoutineId World::StartRoutine(Component& owner, Routine routine) {
     return 0;
   }
   RoutineId id = nextRoutine_++;
+  owner.startedRoutines_ = true;
   routines_.push_back({id, &owner, routine.Release()});
   ResumeOne(routines_.size() - 1);
   return id;
@@ -271,6 +272,7 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopRoutinesOf(const Component& owner) {
+  if (!owner.startedRoutines_) return;
   for (auto& e : routines_)
     if (e.owner == &owner) e.stopped = true;
 }
@@ -338,6 +340,7 @@ void World::DestroyNow(GameObject& root) {
   const std::span<GameObject* const> subtree = several.empty() ? std::span<GameObject* const>(&leaf, 1) : several;
   for (GameObject* o : subtree) {
     o->destroying_ = true;
+    o->removing_ = true;
     o->RefreshListed();
     for (auto& c : o->components_) {
       StopRoutinesOf(*c);
@@ -500,21 +503,22 @@ void World::List(GameObject& o) {
   o.listed_ = true;
   auto it = byTag_.find(std::string_view(o.tag()));
   if (it == byTag_.end()) it = byTag_.emplace(o.tag(), std::vector<GameObject*>{}).first;
+  o.tagList_ = &it->second;  // map nodes stay put, and tags are never dropped
   InsertInOrder(it->second, &o, GenerationKey);
   for (auto& c : o.components_) ListComponent(*c);
 }
 
 void World::Unlist(GameObject& o) {
   o.listed_ = false;
-  auto it = byTag_.find(std::string_view(o.tag()));
+  std::vector<GameObject*>& tagList = *o.tagList_;
   // An object being destroyed is never listed again, so its entries can wait for a sweep; they
   // stay sorted in place meanwhile, and inserts and erases around them work as before.
   if (o.destroying_) {
-    if (it != byTag_.end()) MarkStale(it->second);
+    MarkStale(tagList);
     for (auto& c : o.components_) MarkStale(c->type_);
     return;
   }
-  if (it != byTag_.end()) EraseInOrder(it->second, &o, GenerationKey);
+  EraseInOrder(tagList, &o, GenerationKey);
   for (auto& c : o.components_) EraseInOrder(byType_[c->type_], c.get(), CreationKey);
 }
 

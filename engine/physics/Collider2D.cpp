@@ -86,7 +86,7 @@ void Collider2D::OnEnable() {
 void Collider2D::OnDisable() {
   if (!body_) return;
   if (!rigidbody_) {
-    physics_->RemoveBody(*body_);
+    if (!gameObject().isBeingRemoved()) physics_->RemoveBody(*body_);  // else OnDestroy takes it out
   } else if (gameObject().activeInHierarchy() && !gameObject().isDestroying()) {
     // Only this collider is switched off; an inactive object's body leaves with its shapes.
     DestroyFixtures();
@@ -96,10 +96,8 @@ void Collider2D::OnDisable() {
 
 void Collider2D::OnDestroy() {
   if (!body_) return;
-  if (rigidbody_)
-    DestroyFixtures();
-  else
-    physics_->DestroyBody(*body_);
+  // Shapes on the object's Rigidbody2D go with its body, which is destroyed with it.
+  if (!rigidbody_) physics_->DestroyBody(*body_);
   Detach();
 }
 

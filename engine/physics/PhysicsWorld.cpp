@@ -32,13 +32,14 @@ void PrefetchPose(const b2Body& body) {
 // Index + 1 of the body in the tracked list, 0 while it is out of the simulation.
 uintptr_t& TrackSlot(b2Body& body) { return body.GetUserData().pointer; }
 
-Collider2D& ColliderOf(b2Fixture* fixture) {
-  return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer & ~uintptr_t{1});
-}
 bool Counted(b2Fixture* fixture) { return fixture->GetUserData().pointer & 1; }
 
 bool Takes(const GameObject& o) { return o.activeInHierarchy() && !o.isDestroying(); }
 }  // namespace
+
+Collider2D& PhysicsWorld::ColliderOf(b2Fixture& fixture) {
+  return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer & ~uintptr_t{1});
+}
 
 PhysicsWorld::PhysicsWorld(World&) : world_(b2Vec2(0.0f, -9.81f)) {
   world_.SetContactListener(this);
@@ -72,19 +73,23 @@ void PhysicsWorld::AddBody(b2Body& body, Transform& transform) {
   Run({Deferred::kEnableBody, &body, nullptr, nullptr});
 }
 
-void PhysicsWorld::RemoveBody(b2Body& body) {
+bool PhysicsWorld::Untrack(b2Body& body) {
   uintptr_t slot = TrackSlot(body);
-  if (slot == 0) return;
+  if (slot == 0) return false;
   Tracked& last = tracked_.back();
   TrackSlot(*last.body) = slot;
   tracked_[slot - 1] = last;
   tracked_.pop_back();
   TrackSlot(body) = 0;
-  Run({Deferred::kDisableBody, &body, nullptr, nullptr});
+  return true;
+}
+
+void PhysicsWorld::RemoveBody(b2Body& body) {
+  if (Untrack(body)) Run({Deferred::kDisableBody, &body, nullptr, nullptr});
 }
 
 void PhysicsWorld::DestroyBody(b2Body& body) {
-  RemoveBody(body);
+  Untrack(body);
   Run({Deferred::kDestroyBody, &body, nullptr, nullptr});
 }
 
@@ -226,8 +231,8 @@ void PhysicsWorld::EndContact(b2Contact* contact) { Record(contact, false); }
 void PhysicsWorld::Record(b2Contact* contact, bool begin) {
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();
-  Collider2D& a = ColliderOf(fa);
-  Collider2D& b = ColliderOf(fb);
+  Collider2D& a = ColliderOf(*fa);
+  Collider2D& b = ColliderOf(*fb);
   if (Counted(fa) || Counted(fb)) {
     const Collider2D* pa = &a;
     const Collider2D* pb = &b;
@@ -237,6 +242,8 @@ void PhysicsWorld::Record(b2Contact* contact, bool begin) {
     if (it->second <= 0) touches_.erase(it);
     if (begin ? before != 0 : before != 1) return;
   }
+  // The object is freed before the next dispatch, which would drop the exit for its lost side.
+  if (!begin && (a.gameObject().isBeingRemoved() || b.gameObject().isBeingRemoved())) return;
   bool trigger = fa->IsSensor() || fb->IsSensor();
   if (trigger && !begin) return;  // triggers report entries only
   events_.push_back({&a, &b, begin, trigger, begin || Takes(a.gameObject()), begin || Takes(b.gameObject())});

@@ -100,10 +100,15 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   static uintptr_t FixtureTag(Collider2D& collider, bool counted) {
     return reinterpret_cast<uintptr_t>(&collider) | (counted ? 1 : 0);
   }
+  static Collider2D& ColliderOf(b2Fixture& fixture);
   /// Puts a body into the simulation at its transform's pose, or takes it out.
   void AddBody(b2Body& body, Transform& transform);
   void RemoveBody(b2Body& body);
+  /// Out of the simulation and out of Box2D in one go (no disabling first: both end its contacts
+  /// and drop its broad-phase proxies).
   void DestroyBody(b2Body& body);
+  /// Stops exchanging poses with the body; false if it was not in the simulation.
+  bool Untrack(b2Body& body);
   void DestroyFixture(b2Body& body, b2Fixture& fixture, Rigidbody2D* rigidbody);
   void QueueMove(Rigidbody2D& body, b2Vec2 target);
   void CancelMove(Rigidbody2D& body);

@@ -98,15 +98,16 @@ void Rigidbody2D::OnEnable() {
 
 void Rigidbody2D::OnDisable() {
   CancelMove();
-  if (body_) physics_->RemoveBody(*body_);
+  // An object being taken apart loses its body in OnDestroy, which ends the same contacts.
+  if (body_ && !gameObject().isBeingRemoved()) physics_->RemoveBody(*body_);
   inWorld_ = false;
 }
 
 void Rigidbody2D::OnDestroy() {
   if (!body_) return;
   CancelMove();
-  for (Collider2D* c : gameObject().GetComponents<Collider2D>())
-    if (c->rigidbody_ == this) c->Detach();
+  // The colliders with shapes on the body (one without shapes holds no Box2D pointers to lose).
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) PhysicsWorld::ColliderOf(*f).Detach();
   physics_->DestroyBody(*body_);
   body_ = nullptr;
 }

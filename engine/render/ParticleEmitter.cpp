@@ -1,12 +1,37 @@
 #include "engine/render/ParticleEmitter.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SoftDot.h"
 
 namespace engine {
+
+namespace {
+// A bomb's kills emit thousands of particles in one step, and the library's sine and cosine were
+// most of their cost. Here: the quadrant, then short polynomials on [-pi/4, pi/4] (about 1e-7
+// off), plenty for a spark's heading; no branches, as random headings mispredict them.
+Vec2 Heading(float radians) {
+  if (!(std::fabs(radians) < 1e5f)) return {std::cos(radians), std::sin(radians)};  // NaN too
+  constexpr float kRound = 12582912.0f;  // 1.5 * 2^23: adding it rounds to a whole number
+  const float q = (radians * 0.63661977f + kRound) - kRound;
+  const auto quadrant = static_cast<uint32_t>(static_cast<int32_t>(q));
+  // pi/2 in three parts, so the remainder keeps its precision.
+  const float r = radians - q * 1.5703125f - q * 4.837512969970703125e-4f - q * 7.54978995489188216e-8f;
+  const float r2 = r * r;
+  const float s = r + r * r2 * (-1.6666654611e-1f + r2 * (8.3321608736e-3f + r2 * -1.9515295891e-4f));
+  const float c =
+      1 - 0.5f * r2 + r2 * r2 * (4.166664568298827e-2f + r2 * (-1.388731625493765e-3f + r2 * 2.443315711809948e-5f));
+  // Odd quadrants swap the two; the quadrant's bits give their signs.
+  const uint32_t swap = 0u - (quadrant & 1), cb = std::bit_cast<uint32_t>(c), sb = std::bit_cast<uint32_t>(s);
+  const uint32_t x = ((cb & ~swap) | (sb & swap)) ^ (((quadrant + 1) & 2) << 30);
+  const uint32_t y = ((sb & ~swap) | (cb & swap)) ^ ((quadrant & 2) << 30);
+  return {std::bit_cast<float>(x), std::bit_cast<float>(y)};
+}
+}  // namespace
 
 void ParticleEmitter::Awake() {
   Renderable::Awake();
@@ -20,7 +45,7 @@ float ParticleEmitter::NextFloat() {
   random_ ^= random_ << 13;
   random_ ^= random_ >> 17;
   random_ ^= random_ << 5;
-  return static_cast<float>(random_ >> 8) / 16777215.0f;
+  return static_cast<float>(random_ >> 8) * (1.0f / 16777215.0f);
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -29,7 +54,7 @@ void ParticleEmitter::Emit(int count) {
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
     float angle = (base + (NextFloat() - 0.5f) * spread) * kDegToRad;
     float speed = startSpeedMin + (startSpeedMax - startSpeedMin) * NextFloat();
-    particles_.push_back({origin, Vec2{std::cos(angle), std::sin(angle)} * speed, 0, lifetime});
+    particles_.push_back({origin, Heading(angle) * speed, 0, lifetime});
   }
 }
 

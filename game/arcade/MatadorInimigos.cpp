@@ -37,7 +37,10 @@ void MatadorInimigos::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void MatadorInimigos::Pontuar() {
   Pontuacao::pontuacaoTotal += Pontuacao::multiplicador * 100;
-  Pontuacao::coolDownBonus = static_cast<float>(Chaves::combo.Ler()) * 0.5f + 2;
+  // The run's window, which its score read from the combo upgrade at the start: a bomb's hundred
+  // kills need not read it a hundred times.
+  Pontuacao::coolDownBonus =
+      pontos && pontos->refTimer > 0 ? pontos->refTimer : static_cast<float>(Chaves::combo.Ler()) * 0.5f + 2;
   // Without a score component the kill still scores, but counts no streak.
   if (!pontos) return;
   pontos->DarKill();

@@ -84,7 +84,8 @@ void Pontuacao::DarKill() {
   ++qtdKills;
   if (!isActiveAndEnabled()) GravarKills();  // no frame end of its own to wait for
   if (qtdKills <= 10) return;
-  if (std::max(comboPorGravar_, Chaves::maiorcombo.Ler()) < qtdKills && !isCheating) {
+  if (recordeLido_ < 0) recordeLido_ = Chaves::maiorcombo.Ler();
+  if (std::max(comboPorGravar_, recordeLido_) < qtdKills && !isCheating) {
     comboPorGravar_ = qtdKills;
     if (!isActiveAndEnabled()) GravarKills();
   }
@@ -99,6 +100,7 @@ void Pontuacao::GravarKills() {
   if (killsPorGravar_ > 0) Chaves::qtdKills.Gravar(Chaves::qtdKills.Ler() + killsPorGravar_);
   if (comboPorGravar_ > Chaves::maiorcombo.Ler()) Chaves::maiorcombo.Gravar(comboPorGravar_);
   killsPorGravar_ = comboPorGravar_ = 0;
+  recordeLido_ = -1;
 }
 
 void Pontuacao::AtivarComboName(const std::string& nomeCombo) {

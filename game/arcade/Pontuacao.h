@@ -55,6 +55,7 @@ class Pontuacao : public engine::Component {
   // A bomb scores a hundred kills in one step: one write per frame instead of one per kill.
   int killsPorGravar_ = 0;
   int comboPorGravar_ = 0;  // a streak above the stored record, not yet written
+  int recordeLido_ = -1;    // the stored record, read once between writes (only they change it)
 };
 
 }  // namespace swarmfire

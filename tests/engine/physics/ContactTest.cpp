@@ -142,6 +142,22 @@ TEST_F(ContactTest, MultiSegmentEdgeIsEnteredOnceAtAJoint) {
   EXPECT_EQ(Log(ball), (Entries{"enter floor", "exit floor"}));
 }
 
+// A destroyed toucher's contacts end without an exit, and a multi-segment collider's count of
+// touches with it is settled all the same: the next ball to land on the joint is entered.
+TEST_F(ContactTest, DestroyedToucherEndsWithoutExitAndLeavesNoCount) {
+  GameObject& floor = world.CreateObject("floor");
+  floor.AddComponent<EdgeCollider2D>(std::vector<Vec2>{{-3, 0}, {0, 0}, {3, 0}});
+  floor.AddComponent<ContactLog>();
+  GameObject& first = Ball("first", {0, 1});
+  Step(50);
+  world.Destroy(first);
+  Step();
+  GameObject& next = Ball("next", {0, 1});
+  Step(50);
+  EXPECT_EQ(Log(floor), (Entries{"enter first", "enter next"}));
+  EXPECT_EQ(Log(next), (Entries{"enter floor"}));
+}
+
 // A bullet overlapping two viruses: the first virus to hear of it destroys the bullet and
 // itself, as a virus does; nothing is told to or about the destroyed objects afterwards.
 TEST_F(ContactTest, DestroyInsideHooks) {

@@ -1,11 +1,14 @@
 // Particle emitters, ribbon trails and sprite trails run (and switch on and off) headless.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteTrail.h"
 #include "engine/render/TrailRenderer.h"
+#include "tests/engine/render/RecordingRenderer.h"
 
 namespace engine {
 namespace {
@@ -56,6 +59,40 @@ TEST_F(EffectsTest, EmitterPausesWithTimeScaleAndZeroRate) {
   e.emissionRate = 0;
   Run(50);
   EXPECT_EQ(e.particleCount(), 0);
+}
+
+// Headings come from the emitter's own sine and cosine: every quadrant, negative angles and
+// whole turns must land where the library's would.
+TEST_F(EffectsTest, ParticlesFlyAlongTheirHeading) {
+  GameObject& o = world.CreateObject("Spark");
+  auto& e = o.AddComponent<ParticleEmitter>();
+  e.Stop();
+  e.spread = 0;
+  e.startSpeedMin = e.startSpeedMax = 2;
+  e.lifetime = 10;
+  const View view;
+  for (float degrees :
+       {0.0f, 30.0f, 90.0f, 135.0f, 180.0f, 200.0f, 270.0f, 315.0f, -100.0f, -450.0f, 1000.0f, 7200.5f}) {
+    SCOPED_TRACE(degrees);
+    e.Clear();
+    o.transform().SetRotation(degrees - e.direction);
+    e.Emit(1);
+    Run(5, 0.1f);  // one unit along the heading
+    DrawList list;
+    e.Draw(list, view);
+    RecordingRenderer r;
+    list.Submit(r);
+    ASSERT_EQ(r.calls.size(), 1u);
+    float x = 0, y = 0;
+    for (const DrawVertex& v : r.calls[0].vertices) {
+      x += v.x / 4;
+      y += v.y / 4;
+    }
+    const Vec2 at = view.ToWorld({x, y});
+    const double radians = static_cast<double>(degrees) * 3.14159265358979323846 / 180;
+    EXPECT_NEAR(at.x, std::cos(radians), 1e-4);
+    EXPECT_NEAR(at.y, std::sin(radians), 1e-4);
+  }
 }
 
 TEST_F(EffectsTest, RibbonTrailDropsPointsWhileEmittingAndFades) {
