@@ -32,10 +32,7 @@ void SpanBlitter::BuildRuns(Prepared& p, const uint8_t* src, int pitchBytes) {
   size_t n = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
   p.premultiplied.resize(n);
   p.alpha.resize(n);
-  p.runs.clear();
-  p.rowRuns.clear();
   for (int y = 0; y < p.height; ++y) {
-    p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
     const uint8_t* row = src + static_cast<ptrdiff_t>(y) * pitchBytes;
     for (int x = 0; x < p.width; ++x) {
       size_t i = static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x);
@@ -43,6 +40,21 @@ void SpanBlitter::BuildRuns(Prepared& p, const uint8_t* src, int pitchBytes) {
       uint32_t a = px[3];
       p.alpha[i] = static_cast<uint8_t>(a);
       p.premultiplied[i] = (Scale(px[0], a) << 16) | (Scale(px[1], a) << 8) | Scale(px[2], a);
+    }
+  }
+  RunsFromAlpha(p);
+  p.faded.reset();
+  p.fadedAlpha = -1;
+}
+
+void SpanBlitter::RunsFromAlpha(Prepared& p) {
+  p.runs.clear();
+  p.rowRuns.clear();
+  for (int y = 0; y < p.height; ++y) {
+    p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
+    const uint8_t* row = &p.alpha[static_cast<size_t>(y) * static_cast<size_t>(p.width)];
+    for (int x = 0; x < p.width; ++x) {
+      const uint32_t a = row[x];
       if (a == 0) continue;
       bool opaque = a == 255;
       Run* last = p.runs.size() > p.rowRuns.back() ? &p.runs.back() : nullptr;
@@ -55,7 +67,32 @@ void SpanBlitter::BuildRuns(Prepared& p, const uint8_t* src, int pitchBytes) {
   p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
 }
 
-const SpanBlitter::Prepared& SpanBlitter::Prepare(const Texture& texture) {
+// A sprite drawn again and again at one see-through tint (the tiles of a floor) is drawn from a
+// copy with the tint worked in, as cheaply as an untinted one and to the same pixels. A tint
+// that changes every draw (a fade) never makes one.
+const SpanBlitter::Prepared* SpanBlitter::Faded(Prepared& p, uint32_t ta) {
+  if (p.fadedAlpha != static_cast<int>(ta)) {
+    p.fadedAlpha = static_cast<int>(ta);
+    p.faded.reset();
+    return nullptr;
+  }
+  if (!p.faded) {
+    auto f = std::make_unique<Prepared>();
+    f->width = p.width;
+    f->height = p.height;
+    f->premultiplied.resize(p.premultiplied.size());
+    f->alpha.resize(p.alpha.size());
+    for (size_t i = 0; i < p.alpha.size(); ++i) {
+      f->premultiplied[i] = Fade(p.premultiplied[i], ta);
+      f->alpha[i] = static_cast<uint8_t>(Scale(p.alpha[i], ta));
+    }
+    RunsFromAlpha(*f);
+    p.faded = std::move(f);
+  }
+  return p.faded.get();
+}
+
+SpanBlitter::Prepared& SpanBlitter::Prepare(const Texture& texture) {
   Prepared& p = cache_[texture.id()];
   p.lastFrame = frame_;
   if (p.width == texture.width() && p.height == texture.height() && !p.rowRuns.empty()) return p;
@@ -207,16 +244,22 @@ void SpanBlitter::Blit(const Texture& texture, int sx, int sy, int w, int h, int
 // Sprite rows are mostly short runs, where a call to memcpy costs more than the copy; the
 // attribute keeps the compiler from turning the copy loop back into that call.
 __attribute__((optimize("no-tree-loop-distribute-patterns"))) void SpanBlitter::Draw(
-    const Prepared& p, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend, Color tint,
+    Prepared& source, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend, Color tint,
     const Target& target) {
   // Clip the destination, moving the source with it.
   int x0 = std::max(dx, 0), y0 = std::max(dy, 0);
   int x1 = std::min(dx + w, target.width), y1 = std::min(dy + h, target.height);
   if (x0 >= x1 || y0 >= y1) return;
   const bool white = tint.R8() == 255 && tint.G8() == 255 && tint.B8() == 255;
-  const bool plain = white && tint.A8() == 255;
+  bool plain = white && tint.A8() == 255;
+  bool faded = white && !plain && blend == BlendMode::Alpha;  // only the alpha is tinted
+  const Prepared* copy = faded ? Faded(source, tint.A8()) : nullptr;
+  if (copy) {
+    faded = false;
+    plain = true;
+  }
+  const Prepared& p = copy ? *copy : source;
   const bool fast = plain && blend == BlendMode::Alpha;
-  const bool faded = white && !plain && blend == BlendMode::Alpha;  // only the alpha is tinted
   const uint32_t tr = tint.R8(), tg = tint.G8(), tb = tint.B8(), ta = tint.A8();
   const int shift = dx - sx;  // destination x of source column 0
   for (int y = y0; y < y1; ++y) {
