@@ -28,21 +28,43 @@ inline uint32_t Scale(uint32_t c, uint32_t k) { return (c * k + 127) / 255; }
 
 }  // namespace
 
+// One pass per row: transparent stretches are only skipped (the buffers start zeroed), opaque
+// ones need no division, and each run is found as it is filled.
 void SpanBlitter::BuildRuns(Prepared& p, const uint8_t* src, int pitchBytes) {
   size_t n = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
-  p.premultiplied.resize(n);
-  p.alpha.resize(n);
+  p.premultiplied.assign(n, 0);
+  p.alpha.assign(n, 0);
+  p.runs.clear();
+  p.rowRuns.clear();
   for (int y = 0; y < p.height; ++y) {
+    p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
     const uint8_t* row = src + static_cast<ptrdiff_t>(y) * pitchBytes;
-    for (int x = 0; x < p.width; ++x) {
-      size_t i = static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x);
-      const uint8_t* px = row + x * 4;
-      uint32_t a = px[3];
-      p.alpha[i] = static_cast<uint8_t>(a);
-      p.premultiplied[i] = (Scale(px[0], a) << 16) | (Scale(px[1], a) << 8) | Scale(px[2], a);
+    uint32_t* colour = &p.premultiplied[static_cast<size_t>(y) * static_cast<size_t>(p.width)];
+    uint8_t* alpha = &p.alpha[static_cast<size_t>(y) * static_cast<size_t>(p.width)];
+    int x = 0;
+    while (x < p.width) {
+      while (x < p.width && row[x * 4 + 3] == 0) ++x;
+      if (x == p.width) break;
+      const int start = x;
+      if (row[x * 4 + 3] == 255) {
+        for (; x < p.width && row[x * 4 + 3] == 255; ++x) {
+          const uint8_t* px = row + x * 4;
+          alpha[x] = 255;
+          colour[x] = (uint32_t{px[0]} << 16) | (uint32_t{px[1]} << 8) | px[2];
+        }
+        p.runs.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start), true});
+        continue;
+      }
+      for (; x < p.width && row[x * 4 + 3] != 0 && row[x * 4 + 3] != 255; ++x) {
+        const uint8_t* px = row + x * 4;
+        const uint32_t a = px[3];
+        alpha[x] = static_cast<uint8_t>(a);
+        colour[x] = (Scale(px[0], a) << 16) | (Scale(px[1], a) << 8) | Scale(px[2], a);
+      }
+      p.runs.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start), false});
     }
   }
-  RunsFromAlpha(p);
+  p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
   p.faded.reset();
   p.fadedAlpha = -1;
 }
