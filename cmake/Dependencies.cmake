@@ -31,6 +31,8 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 set(SWARMFIRE_MIXER_LIBRARY "libSDL2_mixer-2.0.so.0")
 set(SWARMFIRE_IMAGE_LIBRARY "libSDL2_image-2.0.so.0")
 set(SWARMFIRE_CURL_LIBRARY "libcurl.so.4")
+set(SWARMFIRE_TTF_LIBRARY "libSDL2_ttf-2.0.so.0")
+set(SWARMFIRE_FONTCONFIG_LIBRARY "libfontconfig.so.1")
 
 # Adds every immediate subfolder of the current source folder that has a CMakeLists.txt.
 function(swarmfire_add_subfolders)

@@ -99,7 +99,7 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     return;
   }
   // Alongside opening the window and building the first scene.
-  TextRasterizer::Shared().FindFontsAhead();
+  TextRasterizer::Shared().FindFontsAhead(options_.cacheFolder);
   TextRasterizer::Shared().SetDiskCache(TextCache(options_.cacheFolder));
   if (options_.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -236,6 +236,7 @@ void Display::Render(World& world) {
     // What the first frame waited for no longer holds the next ones up.
     if (feed_) feed_->OpenGamepads();
     TextRasterizer::Shared().SetDiskCache(std::nullopt);
+    TextRasterizer::Shared().RefreshFontsBehind();
   }
 }
 
