@@ -98,8 +98,6 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     renderer_ = std::make_unique<NullRenderer>();
     return;
   }
-  // Alongside opening the window and building the first scene.
-  TextRasterizer::Shared().FindFontsAhead(options_.cacheFolder);
   TextRasterizer::Shared().SetDiskCache(TextCache(options_.cacheFolder));
   if (options_.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -108,6 +106,9 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+  // Alongside opening the window and building the first scene. Not before SDL has started: it
+  // opens libraries of its own, which would wait while the font thread opens SDL2_ttf's.
+  TextRasterizer::Shared().FindFontsAhead(options_.cacheFolder);
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (!options_.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options_.renderDriver.c_str());
