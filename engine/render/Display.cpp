@@ -126,7 +126,6 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     throw std::runtime_error("cannot open the window: " + why);
   }
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-  SetIcon(window_, options_.icon);
   uint32_t flags = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   SDL_Renderer* r = SDL_CreateRenderer(window_, -1, flags);
   if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -236,6 +235,7 @@ void Display::Render(World& world) {
   if (std::exchange(firstFrame_, false)) {
     // What the first frame waited for no longer holds the next ones up.
     if (feed_) feed_->OpenGamepads();
+    if (window_ && options_.icon) SetIcon(window_, options_.icon());
     TextRasterizer::Shared().SetDiskCache(std::nullopt);
     TextRasterizer::Shared().RefreshFontsBehind();
   }
