@@ -1,6 +1,7 @@
 #include "engine/render/SpanBlitter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -282,7 +283,17 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void SpanBlitter::
   }
   const Prepared& p = copy ? *copy : source;
   const bool fast = plain && blend == BlendMode::Alpha;
-  const uint32_t tr = tint.R8(), tg = tint.G8(), tb = tint.B8(), ta = tint.A8();
+  const uint32_t ta = tint.A8();
+  // A coloured tint scales each channel and the coverage by the same factors all over the draw:
+  // looked up instead of worked out per pixel.
+  std::array<std::array<uint8_t, 256>, 4> tinted;
+  if (!plain)
+    for (uint32_t v = 0; v < 256; ++v) {
+      tinted[0][v] = static_cast<uint8_t>(Scale(Scale(v, tint.R8()), ta));
+      tinted[1][v] = static_cast<uint8_t>(Scale(Scale(v, tint.G8()), ta));
+      tinted[2][v] = static_cast<uint8_t>(Scale(Scale(v, tint.B8()), ta));
+      tinted[3][v] = static_cast<uint8_t>(Scale(v, ta));
+    }
   const int shift = dx - sx;  // destination x of source column 0
   for (int y = y0; y < y1; ++y) {
     int ty = sy + (y - dy);
@@ -315,9 +326,9 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void SpanBlitter::
       for (int i = 0; i < count; ++i) {
         uint32_t c = s[i], k = a[i];
         if (!plain) {
-          c = (Scale(Scale((c >> 16) & 0xff, tr), ta) << 16) | (Scale(Scale((c >> 8) & 0xff, tg), ta) << 8) |
-              Scale(Scale(c & 0xff, tb), ta);
-          k = Scale(k, ta);
+          c = (uint32_t{tinted[0][(c >> 16) & 0xff]} << 16) | (uint32_t{tinted[1][(c >> 8) & 0xff]} << 8) |
+              tinted[2][c & 0xff];
+          k = tinted[3][k];
         }
         d[i] = blend == BlendMode::Add ? AddSaturated(d[i], c) : c + Fade(d[i], 255u - k);
       }
