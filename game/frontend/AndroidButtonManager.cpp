@@ -9,6 +9,7 @@
 #include "game/arcade/PlayerControl.h"
 #include "game/arcade/VelocidadeInimigos.h"
 #include "game/frontend/IrParaCena.h"
+#include "game/frontend/IrTelaConfig.h"
 
 namespace swarmfire {
 
@@ -48,6 +49,7 @@ void AndroidButtonManager::Voltar() {
       }
     if (fechou) {
       Ativar(telaMain, true);
+      if (auto* config = gameObject().world().FindObjectOfType<IrTelaConfig>()) config->CameraDeVoltaAoMenu();
     } else {
       Ativar(botaoSairJogo, true);
       Ativar(TelaDesejaSair, true);

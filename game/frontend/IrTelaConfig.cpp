@@ -15,6 +15,10 @@ void IrTelaConfig::VoltarParaMenu() {
   StartRoutine(Trocar(TelaConfig, TelaMenu));
 }
 
+void IrTelaConfig::CameraDeVoltaAoMenu() {
+  if (animacaoCamera) animacaoCamera->SetBool("Config", false);
+}
+
 engine::Routine IrTelaConfig::Trocar(engine::Ref<engine::GameObject> de, engine::Ref<engine::GameObject> para) {
   if (de) de->SetActive(false);
   co_await engine::Wait(1);

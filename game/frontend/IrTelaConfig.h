@@ -17,6 +17,8 @@ class IrTelaConfig : public engine::Component {
 
   void IrParaConfig();
   void VoltarParaMenu();
+  // The back key closed the settings panel itself: only the camera still has to come back.
+  void CameraDeVoltaAoMenu();
 
  private:
   engine::Routine Trocar(engine::Ref<engine::GameObject> de, engine::Ref<engine::GameObject> para);

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
+#include "engine/render/Animator.h"
 #include "engine/core/World.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/store/SavedData.h"
@@ -17,6 +18,7 @@
 #include "game/frontend/AvisoEmBreve.h"
 #include "game/frontend/CarregamentosInicial.h"
 #include "game/frontend/GameModesScript.h"
+#include "game/frontend/IrTelaConfig.h"
 #include "game/frontend/LoteriaScript.h"
 #include "game/frontend/RateUsScreen.h"
 #include "game/frontend/ScreenLoader.h"
@@ -252,6 +254,26 @@ TEST_F(BackKeyTest, OnTheMenuClosesOverlaysBeforeAskingToQuit) {
   back.QuitApp();
   EXPECT_TRUE(engine::System::QuitRequested());
   engine::System::ClearQuit();
+}
+
+TEST_F(BackKeyTest, ClosingTheSettingsPanelBringsTheCameraBackToTheMenu) {
+  engine::World world;
+  auto& back = Manager(world, "Menu");
+  GameObject& main = Panel(world, "telaMain");
+  GameObject& settings = Panel(world, "TelaConfig");
+  auto& config = world.CreateObject("IrTelaConfig").AddComponent<IrTelaConfig>();
+  config.animacaoCamera = &world.CreateObject("Camera").AddComponent<engine::Animator>();
+  config.TelaMenu = &main;
+  config.TelaConfig = &settings;
+  back.telaMain = &main;
+  back.TelasQuePodemEstarPorCima = {&settings};
+  config.IrParaConfig();
+  Frames(world, 60);  // the panels swap after 1 s
+  ASSERT_TRUE(settings.activeSelf());
+  back.Voltar();
+  EXPECT_FALSE(settings.activeSelf());
+  EXPECT_TRUE(main.activeSelf());
+  EXPECT_FALSE(config.animacaoCamera->GetBool("Config")) << "the camera stays over the settings";
 }
 
 TEST_F(BackKeyTest, InARunPausesUnlessItIsOverAndOnlineNeverStopsTime) {
