@@ -29,65 +29,49 @@ inline uint32_t Scale(uint32_t c, uint32_t k) { return (c * k + 127) / 255; }
 
 }  // namespace
 
-// One pass per row: transparent stretches are only skipped (the buffers start zeroed), opaque
-// ones need no division, and each run is found as it is filled.
+// One pass per row: transparent stretches are skipped and keep nothing, opaque ones need no
+// division, and each run is found as it is filled. Only the pixels of runs are kept, so a
+// mostly clear picture (a line of text) costs little memory to prepare.
 void SpanBlitter::BuildRuns(Prepared& p, const uint8_t* src, int pitchBytes) {
-  size_t n = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
-  p.premultiplied.assign(n, 0);
-  p.alpha.assign(n, 0);
+  size_t kept = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) kept += src[static_cast<ptrdiff_t>(y) * pitchBytes + x * 4 + 3] != 0;
+  p.premultiplied.clear();
+  p.alpha.clear();
+  p.premultiplied.reserve(kept);
+  p.alpha.reserve(kept);
   p.runs.clear();
   p.rowRuns.clear();
   for (int y = 0; y < p.height; ++y) {
     p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
     const uint8_t* row = src + static_cast<ptrdiff_t>(y) * pitchBytes;
-    uint32_t* colour = &p.premultiplied[static_cast<size_t>(y) * static_cast<size_t>(p.width)];
-    uint8_t* alpha = &p.alpha[static_cast<size_t>(y) * static_cast<size_t>(p.width)];
     int x = 0;
     while (x < p.width) {
       while (x < p.width && row[x * 4 + 3] == 0) ++x;
       if (x == p.width) break;
       const int start = x;
-      if (row[x * 4 + 3] == 255) {
+      const auto first = static_cast<uint32_t>(p.alpha.size());
+      const bool opaque = row[x * 4 + 3] == 255;
+      if (opaque) {
         for (; x < p.width && row[x * 4 + 3] == 255; ++x) {
           const uint8_t* px = row + x * 4;
-          alpha[x] = 255;
-          colour[x] = (uint32_t{px[0]} << 16) | (uint32_t{px[1]} << 8) | px[2];
+          p.alpha.push_back(255);
+          p.premultiplied.push_back((uint32_t{px[0]} << 16) | (uint32_t{px[1]} << 8) | px[2]);
         }
-        p.runs.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start), true});
-        continue;
+      } else {
+        for (; x < p.width && row[x * 4 + 3] != 0 && row[x * 4 + 3] != 255; ++x) {
+          const uint8_t* px = row + x * 4;
+          const uint32_t a = px[3];
+          p.alpha.push_back(static_cast<uint8_t>(a));
+          p.premultiplied.push_back((Scale(px[0], a) << 16) | (Scale(px[1], a) << 8) | Scale(px[2], a));
+        }
       }
-      for (; x < p.width && row[x * 4 + 3] != 0 && row[x * 4 + 3] != 255; ++x) {
-        const uint8_t* px = row + x * 4;
-        const uint32_t a = px[3];
-        alpha[x] = static_cast<uint8_t>(a);
-        colour[x] = (Scale(px[0], a) << 16) | (Scale(px[1], a) << 8) | Scale(px[2], a);
-      }
-      p.runs.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start), false});
+      p.runs.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start), opaque, first});
     }
   }
   p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
   p.faded.reset();
   p.fadedAlpha = -1;
-}
-
-void SpanBlitter::RunsFromAlpha(Prepared& p) {
-  p.runs.clear();
-  p.rowRuns.clear();
-  for (int y = 0; y < p.height; ++y) {
-    p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
-    const uint8_t* row = &p.alpha[static_cast<size_t>(y) * static_cast<size_t>(p.width)];
-    for (int x = 0; x < p.width; ++x) {
-      const uint32_t a = row[x];
-      if (a == 0) continue;
-      bool opaque = a == 255;
-      Run* last = p.runs.size() > p.rowRuns.back() ? &p.runs.back() : nullptr;
-      if (last && last->opaque == opaque && last->x + last->length == x)
-        ++last->length;
-      else
-        p.runs.push_back({static_cast<uint16_t>(x), 1, opaque});
-    }
-  }
-  p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
 }
 
 // A sprite drawn again and again at one see-through tint (the tiles of a floor) is drawn from a
@@ -100,6 +84,7 @@ const SpanBlitter::Prepared* SpanBlitter::Faded(Prepared& p, uint32_t ta) {
     return nullptr;
   }
   if (!p.faded) {
+    // The same runs, none opaque any more; pixels the tint makes clear are drawn as no change.
     auto f = std::make_unique<Prepared>();
     f->width = p.width;
     f->height = p.height;
@@ -109,7 +94,9 @@ const SpanBlitter::Prepared* SpanBlitter::Faded(Prepared& p, uint32_t ta) {
       f->premultiplied[i] = Fade(p.premultiplied[i], ta);
       f->alpha[i] = static_cast<uint8_t>(Scale(p.alpha[i], ta));
     }
-    RunsFromAlpha(*f);
+    f->runs = p.runs;
+    for (Run& run : f->runs) run.opaque = false;
+    f->rowRuns = p.rowRuns;
     p.faded = std::move(f);
   }
   return p.faded.get();
@@ -298,15 +285,14 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void SpanBlitter::
   for (int y = y0; y < y1; ++y) {
     int ty = sy + (y - dy);
     uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
-    const uint32_t* srcRow = &p.premultiplied[static_cast<size_t>(ty) * static_cast<size_t>(p.width)];
-    const uint8_t* alphaRow = &p.alpha[static_cast<size_t>(ty) * static_cast<size_t>(p.width)];
     const uint32_t end = p.rowRuns[static_cast<size_t>(ty) + 1];
     for (uint32_t r = p.rowRuns[static_cast<size_t>(ty)]; r < end; ++r) {
       const Run run = p.runs[r];
       int from = std::max(shift + run.x, x0), to = std::min(shift + run.x + run.length, x1);
       if (from >= to) continue;
-      const uint32_t* s = srcRow + (from - shift);
-      const uint8_t* a = alphaRow + (from - shift);
+      const size_t at = run.first + static_cast<size_t>(from - shift - run.x);
+      const uint32_t* s = &p.premultiplied[at];
+      const uint8_t* a = &p.alpha[at];
       uint32_t* d = row + from;
       const int count = to - from;
       if (fast) {

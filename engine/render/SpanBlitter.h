@@ -41,10 +41,11 @@ class SpanBlitter {
   struct Run {
     uint16_t x, length;
     bool opaque;
+    uint32_t first;  // index of its first pixel in premultiplied and alpha
   };
   struct Prepared {
     int width = 0, height = 0;
-    std::vector<uint32_t> premultiplied;  // XRGB with colour × alpha
+    std::vector<uint32_t> premultiplied;  // XRGB with colour × alpha, the pixels of the runs in order
     std::vector<uint8_t> alpha;
     std::vector<Run> runs;
     std::vector<uint32_t> rowRuns;  // first run of each row, plus one past the end
@@ -64,8 +65,6 @@ class SpanBlitter {
   };
   Prepared& Prepare(const Texture& texture);
   static void BuildRuns(Prepared& p, const uint8_t* rgba, int pitchBytes);
-  /// The runs of p's alpha: opaque, see-through, and skipped where it is zero.
-  static void RunsFromAlpha(Prepared& p);
   /// p at tint alpha `ta` (below 255), or nullptr the first time it is drawn at that alpha.
   static const Prepared* Faded(Prepared& p, uint32_t ta);
   void Draw(Prepared& p, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend, Color tint,
