@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/SdlInputFeed.h"
+#include "engine/render/LargeBlocks.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRasterizer.h"
@@ -104,6 +105,7 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     options_.renderDriver = "software";
     options_.vsync = false;
   }
+  LargeBlocks::Install();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   // Alongside opening the window and building the first scene. Not before SDL has started: it
