@@ -14,6 +14,7 @@ constexpr int kPositionIterations = 3;
 
 void BareBox2DCopy::CopyFrom(const b2World& source) {
   world_ = std::make_unique<b2World>(source.GetGravity());
+  world_->SetContinuousPhysics(source.GetContinuousPhysics());
   twinOf_.clear();
   // Box2D lists the newest body first; copying from the oldest keeps the same order.
   std::vector<const b2Body*> bodies;

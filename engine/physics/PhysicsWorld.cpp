@@ -8,6 +8,7 @@
 #include <box2d/b2_fixture.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -17,6 +18,16 @@ namespace engine {
 namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+
+// Bodies and transforms live apart in memory: the loops over them fetch a few ahead.
+constexpr size_t kAhead = 8;
+// A body's flags and pose, all that the sync back reads, lie in its first 64 bytes, which need
+// not start a cache line.
+void PrefetchPose(const b2Body& body) {
+  const char* at = reinterpret_cast<const char*>(&body);
+  __builtin_prefetch(at);
+  __builtin_prefetch(at + 60);
+}
 
 // Index + 1 of the body in the tracked list, 0 while it is out of the simulation.
 uintptr_t& TrackSlot(b2Body& body) { return body.GetUserData().pointer; }
@@ -29,7 +40,10 @@ bool Counted(b2Fixture* fixture) { return fixture->GetUserData().pointer & 1; }
 bool Takes(const GameObject& o) { return o.activeInHierarchy() && !o.isDestroying(); }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World&) : world_(b2Vec2(0.0f, -9.81f)) { world_.SetContactListener(this); }
+PhysicsWorld::PhysicsWorld(World&) : world_(b2Vec2(0.0f, -9.81f)) {
+  world_.SetContactListener(this);
+  world_.SetContinuousPhysics(false);
+}
 
 PhysicsWorld::~PhysicsWorld() { world_.SetContactListener(nullptr); }
 
@@ -100,19 +114,23 @@ void PhysicsWorld::Flush() {
   deferred_.clear();
 }
 
-void PhysicsWorld::QueueMove(Rigidbody2D& body) {
-  if (body.moveSlot_ >= 0) return;
-  body.moveSlot_ = static_cast<int>(moves_.size());
-  moves_.push_back(&body);
+void PhysicsWorld::QueueMove(Rigidbody2D& body, b2Vec2 target) {
+  if (body.moveRound_ == moveRound_) {
+    moves_[body.moveSlot_].target = target;
+    return;
+  }
+  body.moveRound_ = moveRound_;
+  body.moveSlot_ = moves_.size();
+  moves_.push_back({&body, body.body_, target, {0, 0}, 0, 0});
 }
 
 void PhysicsWorld::CancelMove(Rigidbody2D& body) {
-  if (body.moveSlot_ < 0) return;
-  Rigidbody2D* last = moves_.back();
-  last->moveSlot_ = body.moveSlot_;
-  moves_[static_cast<size_t>(body.moveSlot_)] = last;
+  if (body.moveRound_ != moveRound_) return;
+  const Move& last = moves_.back();
+  last.rigidbody->moveSlot_ = body.moveSlot_;
+  moves_[body.moveSlot_] = last;
   moves_.pop_back();
-  body.moveSlot_ = -1;
+  body.moveRound_ = moveRound_ - 1;
 }
 
 // ---- the step ------------------------------------------------------------------------------
@@ -128,7 +146,9 @@ void PhysicsWorld::AfterFixedUpdate(float step) {
 }
 
 void PhysicsWorld::SyncFromTransforms() {
-  for (Tracked& t : tracked_) {
+  for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
+    if (i + kAhead < n) Prefetch(tracked_[i + kAhead].transform);
+    Tracked& t = tracked_[i];
     Vec3 p = t.transform->position();
     float r = t.transform->rotation();
     if (p.x == t.position.x && p.y == t.position.y && r == t.rotation) continue;
@@ -143,10 +163,14 @@ void PhysicsWorld::SyncFromTransforms() {
 }
 
 void PhysicsWorld::StartMoves(float step) {
-  for (Rigidbody2D* rb : moves_) {
-    b2Body& b = *rb->body_;
-    rb->velocityBeforeMove_ = b.GetLinearVelocity();
-    b2Vec2 d = rb->moveTarget_ - b.GetPosition();
+  for (size_t i = 0, n = moves_.size(); i < n; ++i) {
+    if (i + kAhead < n) Prefetch(moves_[i + kAhead].body);
+    Move& m = moves_[i];
+    b2Body& b = *m.body;
+    m.velocity = b.GetLinearVelocity();
+    m.gravityScale = b.GetGravityScale();
+    m.drag = b.GetLinearDamping();
+    b2Vec2 d = m.target - b.GetPosition();
     // Gravity and drag would pull the body off the line to its target.
     b.SetLinearVelocity({d.x / step, d.y / step});
     b.SetGravityScale(0);
@@ -155,18 +179,24 @@ void PhysicsWorld::StartMoves(float step) {
 }
 
 void PhysicsWorld::FinishMoves() {
-  for (Rigidbody2D* rb : moves_) {
-    b2Body& b = *rb->body_;
-    b.SetLinearVelocity(rb->velocityBeforeMove_);
-    b.SetGravityScale(rb->gravityScale_);
-    b.SetLinearDamping(rb->drag_);
-    rb->moveSlot_ = -1;
+  for (size_t i = 0, n = moves_.size(); i < n; ++i) {
+    if (i + kAhead < n) Prefetch(moves_[i + kAhead].body);
+    const Move& m = moves_[i];
+    m.body->SetLinearVelocity(m.velocity);
+    m.body->SetGravityScale(m.gravityScale);
+    m.body->SetLinearDamping(m.drag);
   }
   moves_.clear();
+  ++moveRound_;
 }
 
 void PhysicsWorld::SyncToTransforms() {
-  for (Tracked& t : tracked_) {
+  for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
+    if (i + kAhead < n) {
+      PrefetchPose(*tracked_[i + kAhead].body);
+      Prefetch(tracked_[i + kAhead].transform);
+    }
+    Tracked& t = tracked_[i];
     if (!t.body->IsAwake()) continue;
     const b2Vec2& p = t.body->GetPosition();
     float a = t.body->GetAngle();

@@ -11,6 +11,11 @@
 // (a shot used up by its first hit hits nothing else in the same step); a contact with a
 // destroyed object ends without an exit. Triggers report entries only. A collider's shapes
 // count as one: it is entered once per other collider.
+//
+// Collision is discrete, as a phone engine's is by default: bodies are not swept between steps,
+// so something that moves further than its own size in one step can pass a thin wall (a fast
+// object casts ahead of itself instead). A crowd pressing into the walls then costs no
+// time-of-impact work.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -64,6 +69,14 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
     b2Vec2 bodyPosition;
     float bodyAngle;
   };
+  // A MovePosition waiting for the step, and what the step borrows from its body.
+  struct Move {
+    Rigidbody2D* rigidbody;
+    b2Body* body;
+    b2Vec2 target;
+    b2Vec2 velocity;
+    float gravityScale, drag;
+  };
   struct ContactEvent {
     Ref<Collider2D> a, b;
     bool begin;
@@ -92,7 +105,7 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   void RemoveBody(b2Body& body);
   void DestroyBody(b2Body& body);
   void DestroyFixture(b2Body& body, b2Fixture& fixture, Rigidbody2D* rigidbody);
-  void QueueMove(Rigidbody2D& body);
+  void QueueMove(Rigidbody2D& body, b2Vec2 target);
   void CancelMove(Rigidbody2D& body);
 
   void SyncFromTransforms();
@@ -109,7 +122,10 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
 
   b2World world_;
   std::vector<Tracked> tracked_;
-  std::vector<Rigidbody2D*> moves_;
+  std::vector<Move> moves_;
+  // Counts the steps that used up the moves: a body's move slot is good only in its own round,
+  // so the step never goes back to the bodies' components.
+  uint32_t moveRound_ = 0;
   std::vector<ContactEvent> events_, dispatching_;
   std::vector<Deferred> deferred_;
   std::map<std::pair<const Collider2D*, const Collider2D*>, int> touches_;

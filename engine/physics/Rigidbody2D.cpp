@@ -79,8 +79,7 @@ void Rigidbody2D::MovePosition(Vec2 target) {
     transform().SetPosition({target.x, target.y, p.z});
     return;
   }
-  moveTarget_ = {target.x, target.y};
-  physics_->QueueMove(*this);
+  physics_->QueueMove(*this, {target.x, target.y});
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
@@ -105,6 +104,7 @@ void Rigidbody2D::OnDisable() {
 
 void Rigidbody2D::OnDestroy() {
   if (!body_) return;
+  CancelMove();
   for (Collider2D* c : gameObject().GetComponents<Collider2D>())
     if (c->rigidbody_ == this) c->Detach();
   physics_->DestroyBody(*body_);

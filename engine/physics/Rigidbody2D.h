@@ -2,7 +2,8 @@
 // A 2D body simulated by the physics world. The object's colliders are its shapes; the body
 // follows the transform when game code moves it and the transform shows the body after each
 // physics step.
-#include <box2d/b2_math.h>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -70,10 +71,9 @@ class Rigidbody2D : public Component {
   float drag_ = 0;
   bool freezeRotation_ = false;
   Vec2 velocity_;  // kept until the body exists
-  // The pending MovePosition of the coming step.
-  int moveSlot_ = -1;
-  b2Vec2 moveTarget_{0, 0};
-  b2Vec2 velocityBeforeMove_{0, 0};
+  // Where the pending MovePosition sits in the physics world's list, valid in its round only.
+  uint32_t moveRound_ = ~0u;
+  size_t moveSlot_ = 0;
 };
 
 }  // namespace engine

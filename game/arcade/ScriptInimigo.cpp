@@ -16,13 +16,20 @@ void ScriptInimigo::Start() {
   }
   veloGlob = engine::FindObjectOfType<VelocidadeInimigos>();
   SpawnerInimigos::IncrementEnemyCount();
+  begun_ = true;
+  if (veloGlob) veloGlob->Join(*this);
+}
+
+// Steered from its first step to its last while enabled, like a per-step hook.
+void ScriptInimigo::OnEnable() {
+  if (begun_ && veloGlob) veloGlob->Join(*this);
+}
+
+void ScriptInimigo::OnDisable() {
+  if (veloGlob) veloGlob->Leave(*this);
 }
 
 void ScriptInimigo::OnDestroy() { SpawnerInimigos::DecrementEnemyCount(); }
-
-void ScriptInimigo::FixedUpdate() {
-  if (podeAndar && !VelocidadeInimigos::GameOver) IAVirus(1);
-}
 
 void ScriptInimigo::ToggleCircleCollider(bool value) {
   if (circleCollider2D) circleCollider2D->SetTrigger(value);
@@ -36,11 +43,7 @@ engine::Vec2 ScriptInimigo::MoverVirus(float x) {
   engine::Vec3 here = transform().position();
   // Without a ship (or a speed source) the virus holds its place.
   if (!player_ || !veloGlob) return {here.x, here.y};
-  engine::Vec3 to = posicaoPlayer->position() - here;
-  float length = to.Length();
-  direction = length > 1e-5f ? engine::Vec2{to.x / length, to.y / length} : engine::Vec2{};
-  novaPos = engine::Vec2{here.x, here.y} + direction * engine::Time::fixedDeltaTime() * veloGlob->veloGlobalInimigos * x;
-  return novaPos;
+  return Rumo(here, posicaoPlayer->position(), engine::Time::fixedDeltaTime(), veloGlob->veloGlobalInimigos, x);
 }
 
 }  // namespace swarmfire

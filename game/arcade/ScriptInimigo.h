@@ -1,5 +1,9 @@
 #pragma once
 // Homing movement of a plain virus: straight at the ship at the shared speed, re-aimed every step.
+// The speed ramp steers the whole crowd in one pass (VelocidadeInimigos::MoverMultidao), so a
+// thousand viruses cost one sweep over a flat list rather than a thousand dispatched calls.
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -30,13 +34,25 @@ class ScriptInimigo : public engine::Component {
   void ToggleCircleCollider(bool value);
   void IAVirus(float x);
   engine::Vec2 MoverVirus(float x);
+  /// MoverVirus's step from `here` towards the ship at `ship`, at `speed` for `step` seconds.
+  engine::Vec2 Rumo(engine::Vec3 here, engine::Vec3 ship, float step, float speed, float x) {
+    engine::Vec3 to = ship - here;
+    float length = to.Length();
+    direction = length > 1e-5f ? engine::Vec2{to.x / length, to.y / length} : engine::Vec2{};
+    novaPos = engine::Vec2{here.x, here.y} + direction * step * speed * x;
+    return novaPos;
+  }
 
   void Start() override;
-  void FixedUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  friend class VelocidadeInimigos;
   engine::Ref<engine::GameObject> player_;  // guards posicaoPlayer against a destroyed ship
+  bool begun_ = false;  // Start has run
+  size_t crowdSlot_ = 0;  // place in the ramp's crowd while it is there
 };
 
 }  // namespace swarmfire

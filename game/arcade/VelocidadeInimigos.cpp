@@ -1,7 +1,12 @@
 #include "game/arcade/VelocidadeInimigos.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/RunState.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/arcade/ScriptInimigo.h"
 
 namespace swarmfire {
 
@@ -20,6 +25,51 @@ void VelocidadeInimigos::FixedUpdate() {
     tempoAumento = auxTempo;
     AumentarVelo();
   }
+  MoverMultidao();
+}
+
+void VelocidadeInimigos::MoverMultidao() {
+  if (GameOver) return;
+  const float step = engine::Time::fixedDeltaTime();
+  // Every virus holds a handle to the ship, as a rule the same one: it is checked once per ship.
+  const engine::Transform* ship = nullptr;
+  uint32_t shipSlot = 0, shipGeneration = 0;
+  bool shipHere = false;
+  // Viruses, their objects and their bodies live apart in memory: fetch them well ahead.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < crowd_.size(); ++i) {
+    if (i + kAhead < crowd_.size()) {
+      const Member& next = crowd_[i + kAhead];
+      engine::Prefetch(next.virus);
+      engine::Prefetch(next.object);
+      engine::Prefetch(next.body);
+    }
+    const Member& m = crowd_[i];
+    ScriptInimigo& virus = *m.virus;
+    // One being destroyed gets no more steps, as with any per-step hook.
+    if (!virus.podeAndar || !m.body || m.object->isDestroying()) continue;
+    if (virus.posicaoPlayer != ship || virus.player_.index() != shipSlot || virus.player_.generation() != shipGeneration) {
+      ship = virus.posicaoPlayer;
+      shipSlot = virus.player_.index();
+      shipGeneration = virus.player_.generation();
+      shipHere = static_cast<bool>(virus.player_);
+    }
+    engine::Vec3 here = m.object->transform().position();
+    m.body->MovePosition(shipHere ? virus.Rumo(here, virus.posicaoPlayer->position(), step, veloGlobalInimigos, 1)
+                                  : engine::Vec2{here.x, here.y});
+  }
+}
+
+void VelocidadeInimigos::Join(ScriptInimigo& virus) {
+  virus.crowdSlot_ = crowd_.size();
+  crowd_.push_back({&virus, &virus.gameObject(), virus.rb});
+}
+
+void VelocidadeInimigos::Leave(ScriptInimigo& virus) {
+  if (virus.crowdSlot_ >= crowd_.size() || crowd_[virus.crowdSlot_].virus != &virus) return;
+  crowd_[virus.crowdSlot_] = crowd_.back();
+  crowd_[virus.crowdSlot_].virus->crowdSlot_ = virus.crowdSlot_;
+  crowd_.pop_back();
 }
 
 void VelocidadeInimigos::AumentarVelo() {

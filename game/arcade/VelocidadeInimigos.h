@@ -1,9 +1,19 @@
 #pragma once
 // The shared speed of every plain virus, rising in small steps during a run, and the run-wide
-// run-over flag.
+// run-over flag. Each step, once the speed has moved on, it steers the viruses that took their
+// speed from it.
+#include <vector>
+
 #include "engine/core/Component.h"
 
+namespace engine {
+class GameObject;
+class Rigidbody2D;
+}  // namespace engine
+
 namespace swarmfire {
+
+class ScriptInimigo;
 
 class VelocidadeInimigos : public engine::Component {
  public:
@@ -18,9 +28,24 @@ class VelocidadeInimigos : public engine::Component {
   /// One speed step of 0.05, refused when it would pass VeloMax.
   void AumentarVelo();
 
+  /// Aims every virus in the crowd at the ship and moves it on, as each would in its own step.
+  void MoverMultidao();
+  /// A started, enabled virus joins the crowd; it leaves when disabled or gone.
+  void Join(ScriptInimigo& virus);
+  void Leave(ScriptInimigo& virus);
+
   void Start() override;
   void FixedUpdate() override;
   static void RegisterStatics();
+
+ private:
+  // The pointers the pass follows, side by side, so it can fetch them ahead.
+  struct Member {
+    ScriptInimigo* virus;
+    engine::GameObject* object;
+    engine::Rigidbody2D* body;
+  };
+  std::vector<Member> crowd_;
 };
 
 }  // namespace swarmfire

@@ -181,6 +181,39 @@ TEST_F(ArcadeTest, VirusOnTheShipHoldsStillAndOtherwiseHomesAtTheSharedSpeed) {
   EXPECT_NEAR(next.y, 4 - 0.8f * 0.02f * 3, 1e-6);
 }
 
+// The ramp steers the viruses that started with it, one step each per physics step, and lets go
+// of one that is switched off, until the run ends.
+TEST_F(ArcadeTest, RampSteersItsStartedVirusesUntilOneIsSwitchedOffOrTheRunEnds) {
+  world.CreateObject("ramp").AddComponent<VelocidadeInimigos>();
+  world.CreateObject("ship").AddComponent<PlayerControl>();
+  std::vector<ScriptInimigo*> movers;
+  for (engine::Vec2 at : {engine::Vec2{4, 0}, engine::Vec2{0, 4}, engine::Vec2{-4, 0}}) {
+    GameObject& v = world.CreateObject("virus");
+    v.transform().SetPosition(at);
+    auto& body = v.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0);
+    v.AddComponent<engine::CircleCollider2D>(0.3f);
+    auto& mover = v.AddComponent<ScriptInimigo>();
+    mover.rb = &body;
+    movers.push_back(&mover);
+  }
+  auto distance = [](ScriptInimigo* m) { return m->transform().position().xy().Length(); };
+  Step();
+  for (ScriptInimigo* m : movers) EXPECT_NEAR(distance(m), 4 - 0.02f * 3, 1e-5f);
+  movers[1]->SetEnabled(false);
+  Step();
+  EXPECT_NEAR(distance(movers[0]), 4 - 2 * 0.02f * 3, 1e-5f);
+  EXPECT_NEAR(distance(movers[1]), 4 - 0.02f * 3, 1e-5f);  // switched off: it stands
+  EXPECT_NEAR(distance(movers[2]), 4 - 2 * 0.02f * 3, 1e-5f);
+  movers[1]->SetEnabled(true);
+  Step();
+  EXPECT_NEAR(distance(movers[1]), 4 - 2 * 0.02f * 3, 1e-5f);
+  VelocidadeInimigos::GameOver = true;
+  Step();
+  EXPECT_NEAR(distance(movers[0]), 4 - 3 * 0.02f * 3, 1e-5f);
+  VelocidadeInimigos::GameOver = false;
+}
+
 TEST_F(ArcadeTest, BulletAndExplosionInOneStepKillOnce) {
   auto& score = world.CreateObject("score").AddComponent<Pontuacao>();
   (void)score;
