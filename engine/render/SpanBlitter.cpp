@@ -274,7 +274,7 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void SpanBlitter::
   // A coloured tint scales each channel and the coverage by the same factors all over the draw:
   // looked up instead of worked out per pixel.
   std::array<std::array<uint8_t, 256>, 4> tinted;
-  if (!plain)
+  if (!plain && !faded)
     for (uint32_t v = 0; v < 256; ++v) {
       tinted[0][v] = static_cast<uint8_t>(Scale(Scale(v, tint.R8()), ta));
       tinted[1][v] = static_cast<uint8_t>(Scale(Scale(v, tint.G8()), ta));
