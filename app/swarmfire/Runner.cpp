@@ -84,7 +84,7 @@ void Runner::OpenDisplay() {
     display.width = options_.windowWidth;
     display.height = options_.windowHeight;
     display.fullscreen = options_.fullscreen;
-    display.icon = art::DrawIcon(64);
+    display.icon = [] { return art::DrawIcon(64); };
   }
   display.cacheFolder = options_.cacheDir;
   display_ = std::make_unique<engine::Display>(display);

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/input/SdlInputFeed.h"
+#include "engine/render/LargeBlocks.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextRasterizer.h"
@@ -98,16 +99,18 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     renderer_ = std::make_unique<NullRenderer>();
     return;
   }
-  // Alongside opening the window and building the first scene.
-  TextRasterizer::Shared().FindFontsAhead();
   TextRasterizer::Shared().SetDiskCache(TextCache(options_.cacheFolder));
   if (options_.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     options_.renderDriver = "software";
     options_.vsync = false;
   }
+  LargeBlocks::Install();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+  // Alongside opening the window and building the first scene. Not before SDL has started: it
+  // opens libraries of its own, which would wait while the font thread opens SDL2_ttf's.
+  TextRasterizer::Shared().FindFontsAhead(options_.cacheFolder);
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (!options_.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options_.renderDriver.c_str());
@@ -125,7 +128,6 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     throw std::runtime_error("cannot open the window: " + why);
   }
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-  SetIcon(window_, options_.icon);
   uint32_t flags = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   SDL_Renderer* r = SDL_CreateRenderer(window_, -1, flags);
   if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -235,7 +237,9 @@ void Display::Render(World& world) {
   if (std::exchange(firstFrame_, false)) {
     // What the first frame waited for no longer holds the next ones up.
     if (feed_) feed_->OpenGamepads();
+    if (window_ && options_.icon) SetIcon(window_, options_.icon());
     TextRasterizer::Shared().SetDiskCache(std::nullopt);
+    TextRasterizer::Shared().RefreshFontsBehind();
   }
 }
 

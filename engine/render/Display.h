@@ -38,8 +38,8 @@ struct DisplayOptions {
   std::string renderDriver;
   /// Borderless at the desktop's size from the start.
   bool fullscreen = false;
-  /// The window's icon; none when empty.
-  Image icon;
+  /// Draws the window's icon (none when it is empty), called once the first frame is shown.
+  std::function<Image()> icon;
   /// Where the text of the first frame is kept for the next launch; empty: nowhere.
   std::string cacheFolder;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/SpanBlitter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -28,34 +29,80 @@ inline uint32_t Scale(uint32_t c, uint32_t k) { return (c * k + 127) / 255; }
 
 }  // namespace
 
+// One pass per row: transparent stretches are skipped and keep nothing, opaque ones need no
+// division, and each run is found as it is filled. Only the pixels of runs are kept, so a
+// mostly clear picture (a line of text) costs little memory to prepare.
 void SpanBlitter::BuildRuns(Prepared& p, const uint8_t* src, int pitchBytes) {
-  size_t n = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
-  p.premultiplied.resize(n);
-  p.alpha.resize(n);
+  size_t kept = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) kept += src[static_cast<ptrdiff_t>(y) * pitchBytes + x * 4 + 3] != 0;
+  p.premultiplied.clear();
+  p.alpha.clear();
+  p.premultiplied.reserve(kept);
+  p.alpha.reserve(kept);
   p.runs.clear();
   p.rowRuns.clear();
   for (int y = 0; y < p.height; ++y) {
     p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
     const uint8_t* row = src + static_cast<ptrdiff_t>(y) * pitchBytes;
-    for (int x = 0; x < p.width; ++x) {
-      size_t i = static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x);
-      const uint8_t* px = row + x * 4;
-      uint32_t a = px[3];
-      p.alpha[i] = static_cast<uint8_t>(a);
-      p.premultiplied[i] = (Scale(px[0], a) << 16) | (Scale(px[1], a) << 8) | Scale(px[2], a);
-      if (a == 0) continue;
-      bool opaque = a == 255;
-      Run* last = p.runs.size() > p.rowRuns.back() ? &p.runs.back() : nullptr;
-      if (last && last->opaque == opaque && last->x + last->length == x)
-        ++last->length;
-      else
-        p.runs.push_back({static_cast<uint16_t>(x), 1, opaque});
+    int x = 0;
+    while (x < p.width) {
+      while (x < p.width && row[x * 4 + 3] == 0) ++x;
+      if (x == p.width) break;
+      const int start = x;
+      const auto first = static_cast<uint32_t>(p.alpha.size());
+      const bool opaque = row[x * 4 + 3] == 255;
+      if (opaque) {
+        for (; x < p.width && row[x * 4 + 3] == 255; ++x) {
+          const uint8_t* px = row + x * 4;
+          p.alpha.push_back(255);
+          p.premultiplied.push_back((uint32_t{px[0]} << 16) | (uint32_t{px[1]} << 8) | px[2]);
+        }
+      } else {
+        for (; x < p.width && row[x * 4 + 3] != 0 && row[x * 4 + 3] != 255; ++x) {
+          const uint8_t* px = row + x * 4;
+          const uint32_t a = px[3];
+          p.alpha.push_back(static_cast<uint8_t>(a));
+          p.premultiplied.push_back((Scale(px[0], a) << 16) | (Scale(px[1], a) << 8) | Scale(px[2], a));
+        }
+      }
+      p.runs.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start), opaque, first});
     }
   }
   p.rowRuns.push_back(static_cast<uint32_t>(p.runs.size()));
+  p.faded.reset();
+  p.fadedAlpha = -1;
 }
 
-const SpanBlitter::Prepared& SpanBlitter::Prepare(const Texture& texture) {
+// A sprite drawn again and again at one see-through tint (the tiles of a floor) is drawn from a
+// copy with the tint worked in, as cheaply as an untinted one and to the same pixels. A tint
+// that changes every draw (a fade) never makes one.
+const SpanBlitter::Prepared* SpanBlitter::Faded(Prepared& p, uint32_t ta) {
+  if (p.fadedAlpha != static_cast<int>(ta)) {
+    p.fadedAlpha = static_cast<int>(ta);
+    p.faded.reset();
+    return nullptr;
+  }
+  if (!p.faded) {
+    // The same runs, none opaque any more; pixels the tint makes clear are drawn as no change.
+    auto f = std::make_unique<Prepared>();
+    f->width = p.width;
+    f->height = p.height;
+    f->premultiplied.resize(p.premultiplied.size());
+    f->alpha.resize(p.alpha.size());
+    for (size_t i = 0; i < p.alpha.size(); ++i) {
+      f->premultiplied[i] = Fade(p.premultiplied[i], ta);
+      f->alpha[i] = static_cast<uint8_t>(Scale(p.alpha[i], ta));
+    }
+    f->runs = p.runs;
+    for (Run& run : f->runs) run.opaque = false;
+    f->rowRuns = p.rowRuns;
+    p.faded = std::move(f);
+  }
+  return p.faded.get();
+}
+
+SpanBlitter::Prepared& SpanBlitter::Prepare(const Texture& texture) {
   Prepared& p = cache_[texture.id()];
   p.lastFrame = frame_;
   if (p.width == texture.width() && p.height == texture.height() && !p.rowRuns.empty()) return p;
@@ -207,30 +254,45 @@ void SpanBlitter::Blit(const Texture& texture, int sx, int sy, int w, int h, int
 // Sprite rows are mostly short runs, where a call to memcpy costs more than the copy; the
 // attribute keeps the compiler from turning the copy loop back into that call.
 __attribute__((optimize("no-tree-loop-distribute-patterns"))) void SpanBlitter::Draw(
-    const Prepared& p, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend, Color tint,
+    Prepared& source, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend, Color tint,
     const Target& target) {
   // Clip the destination, moving the source with it.
   int x0 = std::max(dx, 0), y0 = std::max(dy, 0);
   int x1 = std::min(dx + w, target.width), y1 = std::min(dy + h, target.height);
   if (x0 >= x1 || y0 >= y1) return;
   const bool white = tint.R8() == 255 && tint.G8() == 255 && tint.B8() == 255;
-  const bool plain = white && tint.A8() == 255;
+  bool plain = white && tint.A8() == 255;
+  bool faded = white && !plain && blend == BlendMode::Alpha;  // only the alpha is tinted
+  const Prepared* copy = faded ? Faded(source, tint.A8()) : nullptr;
+  if (copy) {
+    faded = false;
+    plain = true;
+  }
+  const Prepared& p = copy ? *copy : source;
   const bool fast = plain && blend == BlendMode::Alpha;
-  const bool faded = white && !plain && blend == BlendMode::Alpha;  // only the alpha is tinted
-  const uint32_t tr = tint.R8(), tg = tint.G8(), tb = tint.B8(), ta = tint.A8();
+  const uint32_t ta = tint.A8();
+  // A coloured tint scales each channel and the coverage by the same factors all over the draw:
+  // looked up instead of worked out per pixel.
+  std::array<std::array<uint8_t, 256>, 4> tinted;
+  if (!plain && !faded)
+    for (uint32_t v = 0; v < 256; ++v) {
+      tinted[0][v] = static_cast<uint8_t>(Scale(Scale(v, tint.R8()), ta));
+      tinted[1][v] = static_cast<uint8_t>(Scale(Scale(v, tint.G8()), ta));
+      tinted[2][v] = static_cast<uint8_t>(Scale(Scale(v, tint.B8()), ta));
+      tinted[3][v] = static_cast<uint8_t>(Scale(v, ta));
+    }
   const int shift = dx - sx;  // destination x of source column 0
   for (int y = y0; y < y1; ++y) {
     int ty = sy + (y - dy);
     uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
-    const uint32_t* srcRow = &p.premultiplied[static_cast<size_t>(ty) * static_cast<size_t>(p.width)];
-    const uint8_t* alphaRow = &p.alpha[static_cast<size_t>(ty) * static_cast<size_t>(p.width)];
     const uint32_t end = p.rowRuns[static_cast<size_t>(ty) + 1];
     for (uint32_t r = p.rowRuns[static_cast<size_t>(ty)]; r < end; ++r) {
       const Run run = p.runs[r];
       int from = std::max(shift + run.x, x0), to = std::min(shift + run.x + run.length, x1);
       if (from >= to) continue;
-      const uint32_t* s = srcRow + (from - shift);
-      const uint8_t* a = alphaRow + (from - shift);
+      const size_t at = run.first + static_cast<size_t>(from - shift - run.x);
+      const uint32_t* s = &p.premultiplied[at];
+      const uint8_t* a = &p.alpha[at];
       uint32_t* d = row + from;
       const int count = to - from;
       if (fast) {
@@ -250,9 +312,9 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void SpanBlitter::
       for (int i = 0; i < count; ++i) {
         uint32_t c = s[i], k = a[i];
         if (!plain) {
-          c = (Scale(Scale((c >> 16) & 0xff, tr), ta) << 16) | (Scale(Scale((c >> 8) & 0xff, tg), ta) << 8) |
-              Scale(Scale(c & 0xff, tb), ta);
-          k = Scale(k, ta);
+          c = (uint32_t{tinted[0][(c >> 16) & 0xff]} << 16) | (uint32_t{tinted[1][(c >> 8) & 0xff]} << 8) |
+              tinted[2][c & 0xff];
+          k = tinted[3][k];
         }
         d[i] = blend == BlendMode::Add ? AddSaturated(d[i], c) : c + Fade(d[i], 255u - k);
       }

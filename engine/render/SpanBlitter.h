@@ -4,6 +4,7 @@
 // runs are skipped, opaque runs are copied, only edge pixels are blended), which is several
 // times cheaper than SDL blending every pixel of every sprite.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -40,14 +41,18 @@ class SpanBlitter {
   struct Run {
     uint16_t x, length;
     bool opaque;
+    uint32_t first;  // index of its first pixel in premultiplied and alpha
   };
   struct Prepared {
     int width = 0, height = 0;
-    std::vector<uint32_t> premultiplied;  // XRGB with colour × alpha
+    std::vector<uint32_t> premultiplied;  // XRGB with colour × alpha, the pixels of the runs in order
     std::vector<uint8_t> alpha;
     std::vector<Run> runs;
     std::vector<uint32_t> rowRuns;  // first run of each row, plus one past the end
     uint64_t lastFrame = 0;
+    // The same pixels with a see-through tint applied, made when drawn twice in a row at it.
+    std::unique_ptr<Prepared> faded;
+    int fadedAlpha = -1;
   };
   struct ScaledKey {
     uint64_t texture;
@@ -58,9 +63,11 @@ class SpanBlitter {
   struct ScaledHash {
     size_t operator()(const ScaledKey& k) const;
   };
-  const Prepared& Prepare(const Texture& texture);
+  Prepared& Prepare(const Texture& texture);
   static void BuildRuns(Prepared& p, const uint8_t* rgba, int pitchBytes);
-  void Draw(const Prepared& p, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend, Color tint,
+  /// p at tint alpha `ta` (below 255), or nullptr the first time it is drawn at that alpha.
+  static const Prepared* Faded(Prepared& p, uint32_t ta);
+  void Draw(Prepared& p, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend, Color tint,
             const Target& target);
   /// A w × h rectangle of one RGBA colour, drawn as Draw would draw a copy of that size.
   static void Fill(const uint8_t* rgba, int dx, int dy, int w, int h, BlendMode blend, Color tint,

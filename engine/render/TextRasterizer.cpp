@@ -11,6 +11,8 @@
 #include <fontconfig/fontconfig.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/SharedLibrary.h"
+
 #ifndef SWARMFIRE_FONT_DIR
 #define SWARMFIRE_FONT_DIR "/usr/share/fonts/truetype/dejavu"
 #endif
@@ -22,26 +24,71 @@ constexpr size_t kMaxCached = 512;
 // Large enough for the biggest title at 4K and beyond.
 constexpr int kMinPixels = 4, kMaxPixels = 1024;
 
+// SDL2_ttf and fontconfig bring FreeType, HarfBuzz, GLib and more with them: they are opened
+// by the thread that finds the fonts, while the window opens, instead of being mapped at launch.
+struct TtfFunctions {
+  decltype(&TTF_Init) Init = nullptr;
+  decltype(&TTF_Quit) Quit = nullptr;
+  decltype(&TTF_OpenFont) OpenFont = nullptr;
+  decltype(&TTF_CloseFont) CloseFont = nullptr;
+  decltype(&TTF_SetFontHinting) SetFontHinting = nullptr;
+  decltype(&TTF_SetFontOutline) SetFontOutline = nullptr;
+  decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign = nullptr;
+  decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderWrapped = nullptr;
+  decltype(&TTF_Linked_Version) LinkedVersion = nullptr;
+};
+// Bound once by the font thread, read by the main thread after it has waited for that thread.
+TtfFunctions ttf;
+
+// Empty when every function is bound, else why SDL2_ttf cannot be used.
+std::string OpenTtf() {
+  static SharedLibrary library(SWARMFIRE_TTF_LIBRARY);
+  const bool bound = library.Bind(ttf.Init, "TTF_Init") && library.Bind(ttf.Quit, "TTF_Quit") &&
+                     library.Bind(ttf.OpenFont, "TTF_OpenFont") && library.Bind(ttf.CloseFont, "TTF_CloseFont") &&
+                     library.Bind(ttf.SetFontHinting, "TTF_SetFontHinting") &&
+                     library.Bind(ttf.SetFontOutline, "TTF_SetFontOutline") &&
+                     library.Bind(ttf.SetFontWrappedAlign, "TTF_SetFontWrappedAlign") &&
+                     library.Bind(ttf.RenderWrapped, "TTF_RenderUTF8_Blended_Wrapped") &&
+                     library.Bind(ttf.LinkedVersion, "TTF_Linked_Version");
+  return bound ? "" : library.error();
+}
+
 // The files fontconfig picks for the family, regular and bold ("" when it has none). A
 // configuration of its own, dropped after the lookup: it keeps nothing behind.
 FontFiles FindWithFontconfig() {
+  static SharedLibrary library(SWARMFIRE_FONTCONFIG_LIBRARY);
+  decltype(&FcInitLoadConfigAndFonts) initLoadConfigAndFonts;
+  decltype(&FcNameParse) nameParse;
+  decltype(&FcConfigSubstitute) configSubstitute;
+  decltype(&FcDefaultSubstitute) defaultSubstitute;
+  decltype(&FcFontMatch) fontMatch;
+  decltype(&FcPatternGetString) patternGetString;
+  decltype(&FcPatternDestroy) patternDestroy;
+  decltype(&FcConfigDestroy) configDestroy;
   FontFiles files;
-  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!(library.Bind(initLoadConfigAndFonts, "FcInitLoadConfigAndFonts") && library.Bind(nameParse, "FcNameParse") &&
+        library.Bind(configSubstitute, "FcConfigSubstitute") && library.Bind(defaultSubstitute, "FcDefaultSubstitute") &&
+        library.Bind(fontMatch, "FcFontMatch") && library.Bind(patternGetString, "FcPatternGetString") &&
+        library.Bind(patternDestroy, "FcPatternDestroy") && library.Bind(configDestroy, "FcConfigDestroy"))) {
+    spdlog::debug("no fontconfig: {}", library.error());
+    return files;
+  }
+  FcConfig* config = initLoadConfigAndFonts();
   if (!config) return files;
   for (bool bold : {false, true}) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
+    FcPattern* pattern = nameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
     if (!pattern) continue;
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    configSubstitute(config, pattern, FcMatchPattern);
+    defaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+    if (FcPattern* match = fontMatch(config, pattern, &result)) {
       FcChar8* path = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) files[bold] = reinterpret_cast<char*>(path);
-      FcPatternDestroy(match);
+      if (patternGetString(match, FC_FILE, 0, &path) == FcResultMatch) files[bold] = reinterpret_cast<char*>(path);
+      patternDestroy(match);
     }
-    FcPatternDestroy(pattern);
+    patternDestroy(pattern);
   }
-  FcConfigDestroy(config);
+  configDestroy(config);
   return files;
 }
 }  // namespace
@@ -53,14 +100,17 @@ TextRasterizer& TextRasterizer::Shared() {
 
 TextRasterizer::~TextRasterizer() {
   if (!initialised_) return;
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, font] : fonts_) ttf.CloseFont(font);
   cache_.clear();
-  TTF_Quit();
+  ttf.Quit();
 }
 
 bool TextRasterizer::available() {
   if (!initialised_ && !failed_) {
-    if (TTF_Init() != 0) {
+    if (const std::string& error = Setup().error; !error.empty()) {
+      spdlog::error("text disabled: {}", error);
+      failed_ = true;
+    } else if (ttf.Init() != 0) {
       spdlog::error("text disabled: SDL_ttf failed to start: {}", TTF_GetError());
       failed_ = true;
     } else {
@@ -76,14 +126,14 @@ TTF_Font* TextRasterizer::Font(int pixelSize, bool bold) {
   auto key = std::make_pair(pixelSize, bold);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   const std::string& path = FontFile(bold);
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+  TTF_Font* font = ttf.OpenFont(path.c_str(), pixelSize);
   if (!font) {
     spdlog::error("font {} failed to open: {}", path, TTF_GetError());
     failed_ = true;
     initialised_ = false;
     return nullptr;
   }
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  ttf.SetFontHinting(font, TTF_HINTING_LIGHT);
   fonts_.emplace(key, font);
   return font;
 }
@@ -93,24 +143,48 @@ void TextRasterizer::SetDiskCache(std::optional<TextCache> cache) {
   disk_ = std::move(cache);
 }
 
-void TextRasterizer::FindFontsAhead() {
-  if (!lookup_.valid() && !files_) lookup_ = std::async(std::launch::async, FindWithFontconfig);
+TextRasterizer::FontSetup TextRasterizer::SetUpFonts(const FontRecord& record) {
+  FontSetup setup;
+  setup.error = OpenTtf();
+  if (auto recorded = record.Load()) {
+    setup.files = std::move(*recorded);
+    setup.recorded = true;
+  } else {
+    setup.files = FindWithFontconfig();
+    record.Store(setup.files);
+  }
+  return setup;
 }
 
-const std::string& TextRasterizer::FontFile(bool bold) {
-  if (!files_) {
+void TextRasterizer::FindFontsAhead(const std::filesystem::path& cacheFolder) {
+  if (lookup_.valid() || setup_) return;
+  record_ = FontRecord(cacheFolder);
+  lookup_ = std::async(std::launch::async, SetUpFonts, record_);
+}
+
+void TextRasterizer::RefreshFontsBehind() {
+  if (!setup_ || !setup_->recorded || refresh_.valid()) return;
+  refresh_ = std::async(std::launch::async, [record = record_, files = setup_->files] {
+    if (FontFiles found = FindWithFontconfig(); found != files) record.Store(found);
+  });
+}
+
+const TextRasterizer::FontSetup& TextRasterizer::Setup() {
+  if (!setup_) {
     FindFontsAhead();
-    files_ = lookup_.get();
+    setup_ = lookup_.get();
     for (bool b : {false, true}) {
-      std::string& file = (*files_)[b];
+      std::string& file = setup_->files[b];
       if (file.empty() || !std::filesystem::is_regular_file(file)) {
         file = std::string(SWARMFIRE_FONT_DIR) + (b ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
         spdlog::debug("fontconfig found no DejaVu Sans{}: using {}", b ? " Bold" : "", file);
       }
     }
   }
-  return (*files_)[bold];
+  return *setup_;
 }
+
+const std::string& TextRasterizer::FontFile(bool bold) { return Setup().files[bold]; }
 
 const std::string& TextRasterizer::FontIdentity(bool bold) {
   std::string& identity = identities_[bold];
@@ -120,8 +194,9 @@ const std::string& TextRasterizer::FontIdentity(bool bold) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
     const auto changed = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
-    const SDL_version* ttf = TTF_Linked_Version();
-    identity = fmt::format("{}|{}|{}|ttf {}.{}.{}|light", file, size, changed, ttf->major, ttf->minor, ttf->patch);
+    const SDL_version* version = ttf.LinkedVersion();
+    identity = fmt::format("{}|{}|{}|ttf {}.{}.{}|light", file, size, changed, version->major, version->minor,
+                           version->patch);
   }
   return identity;
 }
@@ -130,12 +205,12 @@ std::optional<TextBitmap> TextRasterizer::Rasterise(const std::string& utf8, int
                                                    TextAlign align) {
   TTF_Font* font = Font(pixelSize, bold);
   if (!font) return std::nullopt;
-  TTF_SetFontOutline(font, outline);
-  TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+  ttf.SetFontOutline(font, outline);
+  ttf.SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-  TTF_SetFontOutline(font, 0);
+  SDL_Surface* rendered = ttf.RenderWrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  ttf.SetFontOutline(font, 0);
   if (!rendered) {
     spdlog::warn("text could not be drawn: {}", TTF_GetError());
     return std::nullopt;
@@ -154,7 +229,8 @@ std::optional<TextBitmap> TextRasterizer::Rasterise(const std::string& utf8, int
 
 std::shared_ptr<Texture> TextRasterizer::Render(const std::string& utf8, int pixelSize, bool bold, int outline,
                                                 TextAlign align) {
-  if (utf8.empty()) return nullptr;
+  // Without SDL2_ttf there is no text, and no name for the pixels kept on disk either.
+  if (utf8.empty() || !available()) return nullptr;
   std::string key = fmt::format("{}|{}|{}|{}|{}", pixelSize, bold, outline, static_cast<int>(align), utf8);
   if (auto it = cache_.find(key); it != cache_.end()) {
     it->second.lastUse = ++uses_;

@@ -1,10 +1,12 @@
 #pragma once
 // Turns UTF-8 text into white textures with DejaVu Sans (SDL2_ttf; the files found through
 // fontconfig, else in the usual Debian folder), cached by content, so labels are tinted by their
-// colour and the same text is never rasterised twice in a row. Text is drawn at the design
+// colour and the same text is never rasterised twice in a row. SDL2_ttf and fontconfig are
+// opened on a helper thread, not at launch, and the files found are recorded for the next one. Text is drawn at the design
 // size but rasterised at the output's pixel size, so it is as sharp in a 4K window as at 720p.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FontRecord.h"
 #include "engine/render/TextAlign.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Texture.h"
@@ -21,9 +24,6 @@
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
-
-/// Font files by weight: [0] regular, [1] bold.
-using FontFiles = std::array<std::string, 2>;
 
 struct TextStyle {
   int pixelSize = 24;
@@ -53,12 +53,23 @@ class TextRasterizer {
   /// Texts rasterised from now on are read from and kept in `cache` (none: nothing on disk). The
   /// display keeps those of the launch's first frame only, so the folder does not grow with play.
   void SetDiskCache(std::optional<TextCache> cache);
-  /// Starts looking the font files up on a helper thread (fontconfig reads its whole
-  /// configuration first), so the first text drawn need not wait for it.
-  void FindFontsAhead();
+  /// Starts opening SDL2_ttf and finding the font files on a helper thread, so the first text
+  /// drawn need not wait for them: from the record in `cacheFolder` when it is current, else
+  /// through fontconfig (which reads its whole configuration first), recording what it finds.
+  void FindFontsAhead(const std::filesystem::path& cacheFolder = {});
+  /// When the files came from the record, looks them up again on a helper thread and records
+  /// any change for the next launch.
+  void RefreshFontsBehind();
 
  private:
   TextRasterizer() = default;
+  struct FontSetup {
+    FontFiles files;
+    bool recorded = false;  // read from the record, not looked up
+    std::string error;      // why SDL2_ttf cannot be used; empty when it can
+  };
+  static FontSetup SetUpFonts(const FontRecord& record);
+  const FontSetup& Setup();
   TTF_Font* Font(int pixelSize, bool bold);
   const std::string& FontFile(bool bold);
   /// What, besides the text and its style, the pixels of that weight depend on.
@@ -71,8 +82,10 @@ class TextRasterizer {
   };
   bool initialised_ = false, failed_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-  std::future<FontFiles> lookup_;
-  std::optional<FontFiles> files_;
+  FontRecord record_;
+  std::future<FontSetup> lookup_;
+  std::optional<FontSetup> setup_;
+  std::future<void> refresh_;
   FontFiles identities_;
   std::optional<TextCache> disk_;
   float outputScale_ = 1;

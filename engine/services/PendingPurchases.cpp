@@ -26,13 +26,16 @@ std::string SetUp(sqlite3* db) {
   if (found > PendingPurchases::kSchemaVersion)
     return "written by a newer build (layout " + std::to_string(found) + ")";
   char* message = nullptr;
-  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kSchema})
+  // The layout is written once: a launch that finds it writes nothing, so it never waits for the disk.
+  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kSchema}) {
+    if (sql == kSchema && found == PendingPurchases::kSchemaVersion) break;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
       std::string error = message ? message : sqlite3_errmsg(db);
       sqlite3_free(message);
       sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
       return error;
     }
+  }
   return "";
 }
 

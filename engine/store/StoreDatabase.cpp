@@ -322,10 +322,12 @@ StoreDatabase::Opened StoreDatabase::Open(const std::filesystem::path& file, con
   if (journal != "wal") {
     spdlog::warn("saved data: {} stays in journal mode {}; writes are still synced", file.string(), journal);
   }
-  if (auto failure = Execute(db, "PRAGMA synchronous=FULL")) return Refuse(file, failure);
-
   // One commit on every open, even with nothing to change: a file that reads but cannot be
   // written (protected log or index, say) shows here and not at the first save of the session.
+  // A commit that changes nothing need not wait for the disk: it is synced with the next save.
+  const bool changes = opened.version != kSchemaVersion || !damaged.empty();
+  if (auto failure = Execute(db, changes ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"))
+    return Refuse(file, failure);
   Failure failure = Execute(db, "BEGIN IMMEDIATE");
   if (!failure && opened.version == 0) failure = Execute(db, kCreateTable);
   if (!failure && opened.version == 1) failure = Execute(db, kAddChecksums);
@@ -334,6 +336,7 @@ StoreDatabase::Opened StoreDatabase::Open(const std::filesystem::path& file, con
   const std::string stamp = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
   if (!failure) failure = Execute(db, stamp.c_str());
   if (!failure) failure = Execute(db, "COMMIT");
+  if (!failure && !changes) failure = Execute(db, "PRAGMA synchronous=FULL");
   if (failure) {
     Execute(db, "ROLLBACK");
     if ((failure.rc & 0xff) == SQLITE_BUSY || (failure.rc & 0xff) == SQLITE_LOCKED) return Refuse(file, failure);

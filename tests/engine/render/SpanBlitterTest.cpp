@@ -56,6 +56,27 @@ TEST(SpanBlitter, TintAndAdditiveBlend) {
   EXPECT_EQ(c.at(2, 0), 0x000000u);  // red tinted cyan is black
 }
 
+// Drawn again at one see-through tint, a sprite comes from a copy with the tint worked in: the
+// pixels must be those of the first, directly tinted draw, faint edges included.
+TEST(SpanBlitter, RepeatedSeeThroughTintDrawsTheSamePixels) {
+  constexpr int kWide = 32;
+  std::vector<uint8_t> rgba;
+  for (int x = 0; x < kWide; ++x)
+    for (int v : {255 - x * 8, x * 5, 128, x * 8 + 3}) rgba.push_back(static_cast<uint8_t>(v));
+  auto sprite = Texture::Create(kWide, 1, rgba);
+  for (float alpha : {0.45f, 0.02f, 0.99f}) {
+    std::vector<uint32_t> px(kWide * 4, kGrey);
+    SpanBlitter::Target target{px.data(), kWide, kWide, 4};
+    SpanBlitter b;
+    for (int row = 0; row < 4; ++row)
+      b.Blit(*sprite, 0, 0, kWide, 1, 0, row, BlendMode::Alpha, Color(1, 1, 1, row == 2 ? 0.7f : alpha), target);
+    std::vector<uint32_t> first(px.begin(), px.begin() + kWide);
+    for (int row : {1, 3})
+      EXPECT_EQ(std::vector<uint32_t>(px.begin() + row * kWide, px.begin() + (row + 1) * kWide), first)
+          << "alpha " << alpha << ", row " << row;
+  }
+}
+
 TEST(SpanBlitter, ScaledCopiesAverageTheSource) {
   Canvas c;
   SpanBlitter b;
