@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -26,6 +31,54 @@ inline uint32_t AddSaturated(uint32_t d, uint32_t s) {
 }
 
 inline uint32_t Scale(uint32_t c, uint32_t k) { return (c * k + 127) / 255; }
+
+#if defined(__SSE2__)
+// Fade on four pixels at once, channel by channel in 16-bit lanes (the same rounding, so the
+// same pixels); `keep` holds each pixel's factor in all four of its lanes.
+inline __m128i Fade4(__m128i d, __m128i keepLo, __m128i keepHi) {
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80);
+  auto channels = [&](__m128i c, __m128i k) {
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(c, k), half);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+  __m128i faded = _mm_packus_epi16(channels(_mm_unpacklo_epi8(d, zero), keepLo),
+                                   channels(_mm_unpackhi_epi8(d, zero), keepHi));
+  return _mm_and_si128(faded, _mm_set1_epi32(0x00ffffff));
+}
+#endif
+
+// d = s + d faded by 255 − a, pixel by pixel: premultiplied colour over what is there.
+inline void Blend(uint32_t* d, const uint32_t* s, const uint8_t* a, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), all = _mm_set1_epi8(-1);
+  for (; i + 4 <= count; i += 4) {
+    uint32_t four;
+    std::memcpy(&four, a + i, 4);
+    __m128i keep = _mm_sub_epi8(all, _mm_cvtsi32_si128(static_cast<int>(four)));
+    keep = _mm_unpacklo_epi8(keep, keep);
+    keep = _mm_unpacklo_epi16(keep, keep);  // each pixel's factor in its four bytes
+    __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    __m128i out = _mm_add_epi32(sv, Fade4(dv, _mm_unpacklo_epi8(keep, zero), _mm_unpackhi_epi8(keep, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+  }
+#endif
+  for (; i < count; ++i) d[i] = s[i] + Fade(d[i], 255u - a[i]);
+}
+
+// d = c + d faded by `keep`, along a row: one colour over what is there.
+inline void BlendColour(uint32_t* d, int count, uint32_t c, uint32_t keep) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i k = _mm_set1_epi16(static_cast<short>(keep)), cv = _mm_set1_epi32(static_cast<int>(c));
+  for (; i + 4 <= count; i += 4) {
+    __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_add_epi32(cv, Fade4(dv, k, k)));
+  }
+#endif
+  for (; i < count; ++i) d[i] = c + Fade(d[i], keep);
+}
 
 }  // namespace
 
@@ -299,7 +352,7 @@ __attribute__((optimize("no-tree-loop-distribute-patterns"))) void SpanBlitter::
         if (run.opaque)
           for (int i = 0; i < count; ++i) d[i] = s[i];
         else
-          for (int i = 0; i < count; ++i) d[i] = s[i] + Fade(d[i], 255u - a[i]);
+          Blend(d, s, a, count);
         continue;
       }
       if (faded) {
@@ -349,7 +402,7 @@ void SpanBlitter::Fill(const uint8_t* rgba, int dx, int dy, int w, int h, BlendM
     else if (k == 255 && plain)
       for (int x = x0; x < x1; ++x) d[x] = c;
     else
-      for (int x = x0; x < x1; ++x) d[x] = c + Fade(d[x], 255u - k);
+      BlendColour(d + x0, x1 - x0, c, 255u - k);
   }
 }
 

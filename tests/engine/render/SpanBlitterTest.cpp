@@ -77,6 +77,56 @@ TEST(SpanBlitter, RepeatedSeeThroughTintDrawsTheSamePixels) {
   }
 }
 
+// Every coverage over every kind of background, along rows long and short enough to take both
+// the four-pixel path and the pixel-by-pixel tail: each channel is the source's premultiplied
+// value plus the background's share, rounded as the single-pixel formula rounds it.
+TEST(SpanBlitter, LongRunsBlendEachPixelByTheSameFormula) {
+  auto scale = [](uint32_t c, uint32_t k) { return (c * k + 127) / 255; };
+  auto share = [](uint32_t d, uint32_t keep) {
+    uint32_t x = d * keep + 128;
+    return (x + (x >> 8)) >> 8;
+  };
+  constexpr int kWide = 255;  // alpha 1..254 once each, plus the tail
+  std::vector<uint8_t> rgba;
+  std::vector<uint32_t> row(kWide + 2), expected(kWide + 2);
+  uint32_t seed = 7;
+  auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 24; };
+  for (int x = 0; x < kWide; ++x) {
+    const uint32_t r = next(), g = next(), b = next(), a = 1 + static_cast<uint32_t>(x) % 254;
+    rgba.insert(rgba.end(), {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
+                             static_cast<uint8_t>(a)});
+    const uint32_t d = (next() << 16) | (next() << 8) | next();
+    row[static_cast<size_t>(x) + 1] = d;
+    uint32_t out = 0;
+    for (int shift : {16, 8, 0}) {
+      const uint32_t c = shift == 16 ? r : shift == 8 ? g : b;
+      out |= (scale(c, a) + share((d >> shift) & 0xff, 255 - a)) << shift;
+    }
+    expected[static_cast<size_t>(x) + 1] = out;
+  }
+  auto texture = Texture::Create(kWide, 1, rgba);
+  for (int width : {kWide, 3, 6}) {
+    std::vector<uint32_t> px = row;
+    SpanBlitter().Blit(*texture, 0, 0, width, 1, 1, 0, BlendMode::Alpha, Color::White(), {px.data(), kWide + 2, kWide + 2, 1});
+    for (int x = 1; x <= width; ++x) ASSERT_EQ(px[static_cast<size_t>(x)], expected[static_cast<size_t>(x)]) << width << " at " << x;
+    EXPECT_EQ(px[static_cast<size_t>(width) + 1], row[static_cast<size_t>(width) + 1]) << "past the run";
+  }
+  // One colour over the same row (a dimming panel), for every coverage.
+  for (uint32_t a = 1; a < 255; a += 3) {
+    std::vector<uint32_t> px = row;
+    const uint8_t colour[4] = {200, 40, 90, static_cast<uint8_t>(a)};
+    auto texel = Texture::Create(1, 1, {colour[0], colour[1], colour[2], colour[3]});
+    SpanBlitter().BlitScaled(*texel, 0, 0, 1, 1, 0, 0, kWide + 2, 1, BlendMode::Alpha, Color::White(),
+                             {px.data(), kWide + 2, kWide + 2, 1});
+    for (size_t x = 0; x < px.size(); ++x) {
+      uint32_t out = 0;
+      for (int shift : {16, 8, 0})
+        out |= (scale(colour[shift == 16 ? 0 : shift == 8 ? 1 : 2], a) + share((row[x] >> shift) & 0xff, 255 - a)) << shift;
+      ASSERT_EQ(px[x], out) << "alpha " << a << " at " << x;
+    }
+  }
+}
+
 TEST(SpanBlitter, ScaledCopiesAverageTheSource) {
   Canvas c;
   SpanBlitter b;
