@@ -12,10 +12,9 @@
 // destroyed object ends without an exit. Triggers report entries only. A collider's shapes
 // count as one: it is entered once per other collider.
 //
-// Collision is discrete, as a phone engine's is by default: bodies are not swept between steps,
-// so something that moves further than its own size in one step can pass a thin wall (a fast
-// object casts ahead of itself instead). A crowd pressing into the walls then costs no
-// time-of-impact work.
+// Collision is discrete: bodies are not swept between steps, so something that moves further
+// than its own size in one step can pass a thin wall (a fast object casts ahead of itself
+// instead). A crowd pressing into the walls then costs no time-of-impact work.
 #include <cstdint>
 #include <functional>
 #include <map>
