@@ -2,8 +2,9 @@
 // Turns UTF-8 text into white textures with DejaVu Sans (SDL2_ttf; the files found through
 // fontconfig, else in the usual Debian folder), cached by content, so labels are tinted by their
 // colour and the same text is never rasterised twice in a row. SDL2_ttf and fontconfig are
-// opened on a helper thread, not at launch, and the files found are recorded for the next one. Text is drawn at the design
-// size but rasterised at the output's pixel size, so it is as sharp in a 4K window as at 720p.
+// opened on a helper thread, not at launch, and the files found are recorded for the next one.
+// Text is drawn at the design size but rasterised at the output's pixel size, so it is as sharp
+// in a 4K window as at 720p.
 #include <array>
 #include <cstdint>
 #include <filesystem>

@@ -17,12 +17,23 @@ namespace {
 
 using engine::GameObject;
 
-TEST_F(ArcadeTest, ShotShakeReplacesAStrongerOne) {
+struct Shake {
+  CameraShake& shake;
+  engine::CameraNoise& noise;
+};
+
+// A run's shake: the component and the noise of the virtual camera it drives.
+Shake ShakeRig(engine::World& world) {
   GameObject& cam = world.CreateObject("vcam");
   cam.AddComponent<engine::VirtualCamera>();
   auto& noise = cam.AddComponent<engine::CameraNoise>();
   auto& shake = world.CreateObject("shake").AddComponent<CameraShake>();
   shake.VirtualCamera = cam.GetComponent<engine::VirtualCamera>();
+  return {shake, noise};
+}
+
+TEST_F(ArcadeTest, ShotShakeReplacesAStrongerOne) {
+  auto [shake, noise] = ShakeRig(world);
   Step();
   shake.Shake(0.38f, 5, 1.2f);
   Step(5);
@@ -71,11 +82,7 @@ TEST_F(ArcadeTest, ReducedFlashesAndShakeScaleWhatIsSeenNotHowLongItLasts) {
     auto& image = world.CreateObject("white").AddComponent<engine::UiImage>();
     auto& fade = world.CreateObject("fade").AddComponent<FadeManager>();
     fade.img = &image;
-    GameObject& cam = world.CreateObject("vcam");
-    cam.AddComponent<engine::VirtualCamera>();
-    auto& noise = cam.AddComponent<engine::CameraNoise>();
-    auto& shake = world.CreateObject("shake").AddComponent<CameraShake>();
-    shake.VirtualCamera = cam.GetComponent<engine::VirtualCamera>();
+    auto [shake, noise] = ShakeRig(world);
     Step();
     fade.Fade(true, 1);
     shake.Shake(5, 2, 1);
