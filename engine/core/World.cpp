@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <spdlog/spdlog.h>
 
@@ -12,6 +13,9 @@ World* gCurrent = nullptr;
 // reused by another world.
 uint32_t gNextGeneration = 1;
 constexpr double kTimeEpsilon = 1e-6;
+// Objects freed per frame from earlier frames' destruction, or an eighth of the backlog if more,
+// so the backlog stays bounded however many die each frame.
+constexpr size_t kFreedPerFrame = 32;
 }  // namespace
 
 World::World() : previous_(gCurrent) { gCurrent = this; }
@@ -21,7 +25,7 @@ World::~World() {
   SweepRoutines();
   for (GameObject* o : std::vector<GameObject*>(objects_))
     if (o && !o->transform().parent() && SlotAlive(o->slotIndex(), o->generation())) DestroyNow(*o);
-  FlushDestroyed();
+  FlushDestroyed(Release::All);
   systems_.clear();
   if (gCurrent == this) gCurrent = previous_;
 }
@@ -330,7 +334,7 @@ void World::EndOfFrame() {
       }
     }
   }
-  FlushDestroyed();
+  FlushDestroyed(Release::Some);
 }
 
 void World::DestroyNow(GameObject& root) {
@@ -363,8 +367,12 @@ void World::DestroyNow(GameObject& root) {
   }
 }
 
-void World::FlushDestroyed() {
+void World::FlushDestroyed(Release release) {
   SweepAllStale();
+  // Earlier frames' objects first: this frame's leave their memory to the frames after.
+  size_t freed = release == Release::All ? unfreed_.size()
+                                         : std::min(unfreed_.size(), std::max(kFreedPerFrame, unfreed_.size() / 8));
+  unfreed_.erase(unfreed_.begin(), unfreed_.begin() + static_cast<std::ptrdiff_t>(freed));
   if (graveyard_.empty()) return;
   SweepRoutines();
   auto eraseDead = [](std::vector<Component*>& list) {
@@ -377,6 +385,11 @@ void World::FlushDestroyed() {
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [this](GameObject* o) { return !SlotAlive(o->slotIndex(), o->generation()); }),
                  objects_.end());
+  if (release == Release::All) {
+    graveyard_.clear();
+    return;
+  }
+  std::move(graveyard_.begin(), graveyard_.end(), std::back_inserter(unfreed_));
   graveyard_.clear();
 }
 
@@ -422,7 +435,7 @@ void World::ApplySceneLoad(const SceneInfo& scene) {
   for (GameObject* o : std::vector<GameObject*>(objects_))
     if (SlotAlive(o->slotIndex(), o->generation()) && !o->transform().parent() && !o->survivesLoad_)
       DestroyNow(*o);
-  FlushDestroyed();
+  FlushDestroyed(Release::All);
   delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](auto& d) { return !d.object; }), delayed_.end());
   sceneName_ = scene.name;
   sceneIndex_ = scene.index;
