@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Prefetch.h"
+
 namespace engine {
 
 namespace {
@@ -319,8 +321,17 @@ void World::EndOfFrame() {
   while (!destroyQueue_.empty()) {
     auto queue = std::move(destroyQueue_);
     destroyQueue_.clear();
-    for (auto& ref : queue)
-      if (GameObject* o = ref.get()) DestroyNow(*o);
+    // A crowd's objects and components lie apart in memory: fetch them in stages a few objects
+    // ahead (the object, then its component list, then the components).
+    constexpr size_t kAhead = 3;
+    auto ahead = [&](size_t i) { return i < queue.size() ? queue[i].get() : nullptr; };
+    for (size_t i = 0; i < queue.size(); ++i) {
+      Prefetch(ahead(i + 3 * kAhead));
+      if (GameObject* o = ahead(i + 2 * kAhead)) Prefetch(o->components_.data());
+      if (GameObject* o = ahead(i + kAhead))
+        for (auto& c : o->components_) Prefetch(c.get());
+      if (GameObject* o = queue[i].get()) DestroyNow(*o);
+    }
   }
   if (pendingLoad_) {
     PendingLoad load = *pendingLoad_;
