@@ -2,6 +2,7 @@
 // Run: build/release/bin/bench_core --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -127,19 +128,20 @@ void CrowdFrame(benchmark::State& state, int crowd) {
       enemies.insert(enemies.begin() + engine::Random::Range(0, static_cast<int>(enemies.size()) + 1), &o);
     }
   };
-  double us = 0;
+  std::vector<double> us;  // per frame: the median shrugs off the shared machine's stalls
   for (auto _ : state) {
     enlist();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < crowd; ++i) world.Destroy(*enemies[static_cast<size_t>(i)]);
     world.Frame(0.02);
     const double frameUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-    us += frameUs;
+    us.push_back(frameUs);
     state.SetIterationTime(frameUs * 1e-6);
     enemies.erase(enemies.begin(), enemies.begin() + crowd);
     for (int i = 0; i < kCalmFrames; ++i) world.Frame(0.02);
   }
-  state.counters["us_per_frame"] = us / static_cast<double>(state.iterations());
+  std::nth_element(us.begin(), us.begin() + static_cast<std::ptrdiff_t>(us.size() / 2), us.end());
+  state.counters["median_us_per_frame"] = us[us.size() / 2];
 }
 void BM_CrowdDestroyedFrame(benchmark::State& state) { CrowdFrame(state, 150); }
 void BM_CalmFrame(benchmark::State& state) { CrowdFrame(state, 0); }

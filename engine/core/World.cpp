@@ -393,8 +393,7 @@ void World::FlushDestroyed(Release release) {
   eraseDead(update_);
   eraseDead(late_);
   eraseDead(pendingStart_);
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                [this](GameObject* o) { return !SlotAlive(o->slotIndex(), o->generation()); }),
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](GameObject* o) { return o->removing_; }),
                  objects_.end());
   if (release == Release::All) {
     graveyard_.clear();
@@ -539,7 +538,10 @@ void World::Unlist(GameObject& o) {
   // stay sorted in place meanwhile, and inserts and erases around them work as before.
   if (o.destroying_) {
     MarkStale(tagList);
-    for (auto& c : o.components_) MarkStale(c->type_);
+    for (auto& c : o.components_) {
+      c->unlisted_ = true;  // read by the sweep instead of the owner, which lies apart
+      MarkStale(c->type_);
+    }
     return;
   }
   EraseInOrder(tagList, &o, GenerationKey);
@@ -547,6 +549,8 @@ void World::Unlist(GameObject& o) {
 }
 
 void World::MarkStale(std::vector<GameObject*>& tagList) {
+  // A crowd destroyed together mostly shares one tag.
+  if (!staleTags_.empty() && staleTags_.back() == &tagList) return;
   if (std::find(staleTags_.begin(), staleTags_.end(), &tagList) == staleTags_.end()) staleTags_.push_back(&tagList);
 }
 
@@ -569,7 +573,7 @@ const std::vector<Component*>& World::SweptTypeList(ComponentTypeId type) const 
   if (type >= typeStale_.size() || !typeStale_[type]) return list;
   typeStale_[type] = false;
   staleTypes_.erase(std::find(staleTypes_.begin(), staleTypes_.end(), type));
-  std::erase_if(list, [](Component* c) { return !c->owner_->listed_; });
+  std::erase_if(list, [](Component* c) { return c->unlisted_; });
   return list;
 }
 
