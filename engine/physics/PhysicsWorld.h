@@ -59,22 +59,23 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   friend class Collider2D;
   friend class Rigidbody2D;
 
-  // A body in the simulation and the poses last exchanged with its transform.
+  // A body in the simulation, the poses last exchanged with its transform and the transform's
+  // change count then.
   struct Tracked {
     b2Body* body;
     Transform* transform;
     Vec2 position;
     float rotation;
+    uint32_t seen;
     b2Vec2 bodyPosition;
     float bodyAngle;
   };
-  // A MovePosition waiting for the step, and what the step borrows from its body.
+  // A MovePosition waiting for the step, and the velocity the step borrows from its body.
   struct Move {
     Rigidbody2D* rigidbody;
     b2Body* body;
     b2Vec2 target;
     b2Vec2 velocity;
-    float gravityScale, drag;
   };
   struct ContactEvent {
     Ref<Collider2D> a, b;

@@ -62,18 +62,19 @@ class Rigidbody2D : public Component {
   void ApplyMass();
   void CancelMove();
 
+  // What MovePosition reads comes first, in the cache line after the component's own fields.
   PhysicsWorld* physics_ = nullptr;
   b2Body* body_ = nullptr;
-  bool inWorld_ = false;
+  // Where the pending MovePosition sits in the physics world's list, valid in its round only.
+  uint32_t moveRound_ = ~0u;
+  uint32_t moveSlot_ = 0;
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
+  bool inWorld_ = false;
+  bool freezeRotation_ = false;
   float mass_ = 1;
   float gravityScale_ = 1;
   float drag_ = 0;
-  bool freezeRotation_ = false;
   Vec2 velocity_;  // kept until the body exists
-  // Where the pending MovePosition sits in the physics world's list, valid in its round only.
-  uint32_t moveRound_ = ~0u;
-  size_t moveSlot_ = 0;
 };
 
 }  // namespace engine
