@@ -37,13 +37,12 @@ void PrefetchMotion(const b2Body& body) {
 // Index + 1 of the body in the tracked list, 0 while it is out of the simulation.
 uintptr_t& TrackSlot(b2Body& body) { return body.GetUserData().pointer; }
 
-bool Counted(b2Fixture* fixture) { return fixture->GetUserData().pointer & 1; }
 
 bool Takes(const GameObject& o) { return o.activeInHierarchy() && !o.isDestroying(); }
 }  // namespace
 
 Collider2D& PhysicsWorld::ColliderOf(b2Fixture& fixture) {
-  return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer & ~uintptr_t{1});
+  return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer & ~(kCounted | kRemoved));
 }
 
 PhysicsWorld::PhysicsWorld(World&) : world_(b2Vec2(0.0f, -9.81f)) {
@@ -93,8 +92,10 @@ void PhysicsWorld::RemoveBody(b2Body& body) {
   if (Untrack(body)) Run({Deferred::kDisableBody, &body, nullptr, nullptr});
 }
 
-void PhysicsWorld::DestroyBody(b2Body& body) {
+void PhysicsWorld::DestroyBody(b2Body& body, bool objectRemoved) {
   Untrack(body);
+  if (objectRemoved)
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer |= kRemoved;
   Run({Deferred::kDestroyBody, &body, nullptr, nullptr});
 }
 
@@ -246,9 +247,12 @@ void PhysicsWorld::EndContact(b2Contact* contact) { Record(contact, false); }
 void PhysicsWorld::Record(b2Contact* contact, bool begin) {
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();
+  const uintptr_t tags = fa->GetUserData().pointer | fb->GetUserData().pointer;
+  // A crowd destroyed at once ends thousands of contacts here: those need no look at the objects.
+  if (!begin && (tags & (kCounted | kRemoved)) == kRemoved) return;
   Collider2D& a = ColliderOf(*fa);
   Collider2D& b = ColliderOf(*fb);
-  if (Counted(fa) || Counted(fb)) {
+  if (tags & kCounted) {
     const Collider2D* pa = &a;
     const Collider2D* pb = &b;
     auto it = touches_.try_emplace(pa < pb ? std::pair(pa, pb) : std::pair(pb, pa), 0).first;

@@ -108,7 +108,7 @@ void Rigidbody2D::OnDestroy() {
   CancelMove();
   // The colliders with shapes on the body (one without shapes holds no Box2D pointers to lose).
   for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) PhysicsWorld::ColliderOf(*f).Detach();
-  physics_->DestroyBody(*body_);
+  physics_->DestroyBody(*body_, gameObject().isBeingRemoved());
   body_ = nullptr;
 }
 
