@@ -21,17 +21,11 @@ constexpr int kPositionIterations = 3;
 
 // Bodies and transforms live apart in memory: the loops over them fetch a few ahead.
 constexpr size_t kAhead = 8;
-// Box2D keeps a body's flags and pose in its first 56 bytes and its velocity right after; a
-// body need not start a cache line.
+// Box2D keeps a body's flags and pose in its first 56 bytes; a body need not start a cache line.
 void PrefetchPose(const b2Body& body) {
   const char* at = reinterpret_cast<const char*>(&body);
   __builtin_prefetch(at);
   __builtin_prefetch(at + 55);
-}
-void PrefetchMotion(const b2Body& body) {
-  const char* at = reinterpret_cast<const char*>(&body);
-  __builtin_prefetch(at);
-  __builtin_prefetch(at + 71);
 }
 
 // Index + 1 of the body in the tracked list, 0 while it is out of the simulation.
@@ -177,28 +171,40 @@ void PhysicsWorld::SyncFromTransforms() {
   }
 }
 
+void PhysicsWorld::PrefetchMove(const Move& move) {
+  // Box2D keeps the velocity right after the pose.
+  const char* body = reinterpret_cast<const char*>(move.body);
+  __builtin_prefetch(body);
+  __builtin_prefetch(body + 71);
+  Prefetch(move.rigidbody, 64);
+}
+
 void PhysicsWorld::StartMoves(float step) {
   for (size_t i = 0, n = moves_.size(); i < n; ++i) {
-    if (i + kAhead < n) PrefetchMotion(*moves_[i + kAhead].body);
+    if (i + kAhead < n) PrefetchMove(moves_[i + kAhead]);
     Move& m = moves_[i];
     b2Body& b = *m.body;
     m.velocity = b.GetLinearVelocity();
     b2Vec2 d = m.target - b.GetPosition();
+    b.SetLinearVelocity({d.x / step, d.y / step});
     // Gravity and drag would pull the body off the line to its target. The component holds the
     // same values as the body, so a body without them is left alone.
-    b.SetLinearVelocity({d.x / step, d.y / step});
-    if (m.rigidbody->gravityScale_ != 0) b.SetGravityScale(0);
-    if (m.rigidbody->drag_ != 0) b.SetLinearDamping(0);
+    if (m.rigidbody->pulled_) {
+      b.SetGravityScale(0);
+      b.SetLinearDamping(0);
+    }
   }
 }
 
 void PhysicsWorld::FinishMoves() {
   for (size_t i = 0, n = moves_.size(); i < n; ++i) {
-    if (i + kAhead < n) PrefetchMotion(*moves_[i + kAhead].body);
+    if (i + kAhead < n) PrefetchMove(moves_[i + kAhead]);
     const Move& m = moves_[i];
     m.body->SetLinearVelocity(m.velocity);
-    if (m.rigidbody->gravityScale_ != 0) m.body->SetGravityScale(m.rigidbody->gravityScale_);
-    if (m.rigidbody->drag_ != 0) m.body->SetLinearDamping(m.rigidbody->drag_);
+    if (m.rigidbody->pulled_) {
+      m.body->SetGravityScale(m.rigidbody->gravityScale_);
+      m.body->SetLinearDamping(m.rigidbody->drag_);
+    }
   }
   moves_.clear();
   ++moveRound_;

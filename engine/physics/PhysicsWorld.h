@@ -116,6 +116,8 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   void QueueMove(Rigidbody2D& body, b2Vec2 target);
   void CancelMove(Rigidbody2D& body);
 
+  /// Fetches ahead what a move reads: its body's flags, pose and velocity, and its component.
+  static void PrefetchMove(const Move& move);
   void SyncFromTransforms();
   void StartMoves(float step);
   void FinishMoves();

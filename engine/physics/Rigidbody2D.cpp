@@ -41,10 +41,12 @@ void Rigidbody2D::SetGravityScale(float scale) {
     body_->SetAwake(true);  // a body hanging at rest falls once its gravity is on
   }
   gravityScale_ = scale;
+  pulled_ = gravityScale_ != 0 || drag_ != 0;
 }
 
 void Rigidbody2D::SetDrag(float drag) {
   drag_ = drag > 0 ? drag : 0;
+  pulled_ = gravityScale_ != 0 || drag_ != 0;
   if (body_) body_->SetLinearDamping(drag_);
 }
 

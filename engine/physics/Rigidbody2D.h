@@ -62,7 +62,8 @@ class Rigidbody2D : public Component {
   void ApplyMass();
   void CancelMove();
 
-  // What MovePosition reads comes first, in the cache line after the component's own fields.
+  // What MovePosition and the step's moves read comes first, in the 32 bytes after the
+  // component's own fields.
   PhysicsWorld* physics_ = nullptr;
   b2Body* body_ = nullptr;
   // Where the pending MovePosition sits in the physics world's list, valid in its round only.
@@ -70,6 +71,7 @@ class Rigidbody2D : public Component {
   uint32_t moveSlot_ = 0;
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
   bool inWorld_ = false;
+  bool pulled_ = true;  // gravity or drag is on: a move turns them off for its step
   bool freezeRotation_ = false;
   float mass_ = 1;
   float gravityScale_ = 1;
