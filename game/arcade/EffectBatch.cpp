@@ -78,8 +78,7 @@ bool EffectBatch::Adopt(engine::GameObject& host) {
 
 void EffectBatch::Add(engine::Vec3 position, float seconds) {
   copies_.push_back({position.xy(), 0, gameObject().world().clock().time + seconds});
-  particles_->transform().SetPosition(position);  // the emitter bursts where it stands
-  particles_->Emit(burst_);
+  particles_->EmitFrom(position.xy(), burst_);
 }
 
 void EffectBatch::Update() {
