@@ -25,7 +25,14 @@ void EffectBatch::Play(const engine::Prefab& effect, engine::Vec3 position, floa
     bool burst = true;
   };
   static std::unordered_map<const engine::Prefab*, Entry> entries;
-  Entry& entry = entries[&effect];
+  // A bomb's kills play the same template one after another.
+  static const engine::Prefab* lastEffect = nullptr;
+  static Entry* last = nullptr;
+  if (lastEffect != &effect) {
+    last = &entries[&effect];  // references into the map stay valid as it grows
+    lastEffect = &effect;
+  }
+  Entry& entry = *last;
   engine::World& world = *engine::World::Current();
   if (entry.burst && !entry.batch) {
     world.BeginConstruction();

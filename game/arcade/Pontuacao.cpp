@@ -116,7 +116,10 @@ void Pontuacao::FixedUpdate() {
     _previousUpdatedScore = pontuacaoTotal;
     if (txtPontos) txtPontos->SetText(TextoPontos(lingua, pontuacaoTotal));
   }
-  if (txtMult) txtMult->SetText(fmt::format("x{}", engine::FormatTwoDecimals(multiplicador, engine::System::DecimalSeparator())));
+  if (txtMult && multiplicador != multShown_) {
+    multShown_ = multiplicador;
+    txtMult->SetText(fmt::format("x{}", engine::FormatTwoDecimals(multiplicador, engine::System::DecimalSeparator())));
+  }
   coolDownBonus -= engine::Time::fixedDeltaTime();
   if (slTempoCombo) slTempoCombo->SetValue(refTimer > 0 ? coolDownBonus / refTimer : 0);
   if (coolDownBonus < 0) {
@@ -127,7 +130,10 @@ void Pontuacao::FixedUpdate() {
     return;
   }
   if (txtKillStreak) {
-    txtKillStreak->SetText(fmt::format("{} Combo!", engine::FormatGrouped(static_cast<int64_t>(qtdKills))));
+    if (qtdKills != killsShown_) {
+      killsShown_ = qtdKills;
+      txtKillStreak->SetText(fmt::format("{} Combo!", engine::FormatGrouped(static_cast<int64_t>(qtdKills))));
+    }
     if (qtdKills >= 11) SetActive(txtKillStreak, true);
   }
 }
