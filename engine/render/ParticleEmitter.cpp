@@ -141,6 +141,7 @@ Group NextGroup(uint32_t (&lanes)[4], const Shape& d) {
 }
 #endif
 
+// A 32-bit finaliser: neighbouring seeds give unrelated lanes.
 uint32_t Mix(uint32_t h) {
   h ^= h >> 16;
   h *= 0x85ebca6bu;
@@ -166,6 +167,8 @@ void ParticleEmitter::EmitFrom(Vec2 origin, int count) {
   const int n = std::min(count, maxParticles - particleCount());
   if (n <= 0) return;
   const size_t size = particles_.size(), wanted = size + static_cast<size_t>(n);
+  // One reserve per burst, to the powers of two that growing one at a time reaches (other sizes
+  // made the heap trim and grow again between a bomb's bursts).
   if (particles_.capacity() < wanted) particles_.reserve(std::bit_ceil(wanted));
   const Shape shape{direction + transform().rotation(), spread, startSpeedMin, startSpeedMax - startSpeedMin};
   const float life = lifetime;
