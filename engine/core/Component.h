@@ -29,6 +29,8 @@ class Component {
   /// Disabling calls OnDisable and stops updates; timed routines keep running.
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const { return enableNotified_; }
+  /// Started, enabled, active and not being destroyed: what the per-frame and per-step hooks need.
+  bool getsUpdates() const { return dispatch_; }
   /// The id of the component's own class.
   ComponentTypeId typeId() const { return type_; }
 

@@ -1,15 +1,19 @@
 #pragma once
-// Asks the processor to start fetching an object the code will touch soon, a cache line apart
-// from its first byte on; loops over objects scattered in memory issue this a few elements ahead.
+// Asks the processor to start fetching an object the code will touch soon: every cache line
+// that holds one of its first `bytes` bytes (all of it by default). Loops over objects
+// scattered in memory issue this a few elements ahead, for the part of each they read.
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
 template <class T>
-void Prefetch(const T* object) {
+void Prefetch(const T* object, size_t bytes = sizeof(T)) {
   if (!object) return;
-  const char* at = reinterpret_cast<const char*>(object);
-  for (size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(at + line);
+  constexpr uintptr_t kLine = 64;
+  const auto from = reinterpret_cast<uintptr_t>(object);
+  for (uintptr_t at = from & ~(kLine - 1); at < from + bytes; at += kLine)
+    __builtin_prefetch(reinterpret_cast<const void*>(at));
 }
 
 }  // namespace engine

@@ -22,22 +22,6 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return {div(p.x, s.x), div(p.y, s.y), div(world.z - origin.z, s.z)};
 }
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
-void Transform::SetPosition(Vec3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
-
-float Transform::rotation() const {
-  return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
-}
-
-void Transform::SetRotation(float degrees) {
-  localRotation_ = parent_ ? degrees - parent_->rotation() : degrees;
-}
-
 Vec3 Transform::lossyScale() const {
   if (!parent_) return localScale_;
   Vec3 p = parent_->lossyScale();
@@ -66,6 +50,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  ++changes_;
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) {
     SetPosition(worldPos);

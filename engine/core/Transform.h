@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation about the view axis (degrees, counter-clockwise) and scale, relative to a parent.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,17 +18,26 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    ++changes_;
+  }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    ++changes_;
+  }
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) { localScale_ = s; }
 
-  /// World-space values, composed through the parents.
-  Vec3 position() const;
-  void SetPosition(Vec3 p);
-  float rotation() const;
-  void SetRotation(float degrees);
+  /// World-space values, composed through the parents (inline for the common case of none).
+  Vec3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+  void SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+  float rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+  void SetRotation(float degrees) { SetLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
+  /// Counts the changes to this transform's own position, rotation and parent (not to its
+  /// parents'): a loop mirroring many transforms skips the top-level ones unchanged since it looked.
+  uint32_t changeCount() const { return changes_; }
   Vec3 lossyScale() const;
 
   /// The object's local y axis in world space (the direction a sprite drawn pointing up faces).
@@ -50,12 +60,14 @@ class Transform {
   bool IsChildOf(const Transform& other) const;
 
  private:
+  // The pose first: loops over many objects read it and little else.
   GameObject& owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
   Vec3 localPosition_{};
   float localRotation_ = 0;
+  uint32_t changes_ = 0;
   Vec3 localScale_{1, 1, 1};
+  std::vector<Transform*> children_;
 };
 
 }  // namespace engine

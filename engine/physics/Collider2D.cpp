@@ -97,7 +97,7 @@ void Collider2D::OnDisable() {
 void Collider2D::OnDestroy() {
   if (!body_) return;
   // Shapes on the object's Rigidbody2D go with its body, which is destroyed with it.
-  if (!rigidbody_) physics_->DestroyBody(*body_);
+  if (!rigidbody_) physics_->DestroyBody(*body_, gameObject().isBeingRemoved());
   Detach();
 }
 
@@ -110,7 +110,7 @@ void Collider2D::ShapeChanged() {
 }
 
 void Collider2D::AttachTo(b2Body& body, Rigidbody2D* rigidbody) {
-  if (body_ && !rigidbody_) physics_->DestroyBody(*body_);  // its own static body gives way
+  if (body_ && !rigidbody_) physics_->DestroyBody(*body_, false);  // its own static body gives way
   Detach();
   physics_ = rigidbody->physics_;
   body_ = &body;

@@ -21,24 +21,22 @@ constexpr int kPositionIterations = 3;
 
 // Bodies and transforms live apart in memory: the loops over them fetch a few ahead.
 constexpr size_t kAhead = 8;
-// A body's flags and pose, all that the sync back reads, lie in its first 64 bytes, which need
-// not start a cache line.
+// Box2D keeps a body's flags and pose in its first 56 bytes; a body need not start a cache line.
 void PrefetchPose(const b2Body& body) {
   const char* at = reinterpret_cast<const char*>(&body);
   __builtin_prefetch(at);
-  __builtin_prefetch(at + 60);
+  __builtin_prefetch(at + 55);
 }
 
 // Index + 1 of the body in the tracked list, 0 while it is out of the simulation.
 uintptr_t& TrackSlot(b2Body& body) { return body.GetUserData().pointer; }
 
-bool Counted(b2Fixture* fixture) { return fixture->GetUserData().pointer & 1; }
 
 bool Takes(const GameObject& o) { return o.activeInHierarchy() && !o.isDestroying(); }
 }  // namespace
 
 Collider2D& PhysicsWorld::ColliderOf(b2Fixture& fixture) {
-  return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer & ~uintptr_t{1});
+  return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer & ~(kCounted | kRemoved));
 }
 
 PhysicsWorld::PhysicsWorld(World&) : world_(b2Vec2(0.0f, -9.81f)) {
@@ -68,7 +66,7 @@ void PhysicsWorld::AddBody(b2Body& body, Transform& transform) {
   Vec3 p = transform.position();
   float r = transform.rotation();
   body.SetTransform({p.x, p.y}, r * kDegToRad);
-  tracked_.push_back({&body, &transform, p.xy(), r, body.GetPosition(), body.GetAngle()});
+  tracked_.push_back({&body, &transform, p.xy(), r, transform.changeCount(), body.GetPosition(), body.GetAngle()});
   TrackSlot(body) = tracked_.size();
   Run({Deferred::kEnableBody, &body, nullptr, nullptr});
 }
@@ -88,8 +86,10 @@ void PhysicsWorld::RemoveBody(b2Body& body) {
   if (Untrack(body)) Run({Deferred::kDisableBody, &body, nullptr, nullptr});
 }
 
-void PhysicsWorld::DestroyBody(b2Body& body) {
+void PhysicsWorld::DestroyBody(b2Body& body, bool objectRemoved) {
   Untrack(body);
+  if (objectRemoved)
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer |= kRemoved;
   Run({Deferred::kDestroyBody, &body, nullptr, nullptr});
 }
 
@@ -125,8 +125,8 @@ void PhysicsWorld::QueueMove(Rigidbody2D& body, b2Vec2 target) {
     return;
   }
   body.moveRound_ = moveRound_;
-  body.moveSlot_ = moves_.size();
-  moves_.push_back({&body, body.body_, target, {0, 0}, 0, 0});
+  body.moveSlot_ = static_cast<uint32_t>(moves_.size());
+  moves_.push_back({&body, body.body_, target, {0, 0}});
 }
 
 void PhysicsWorld::CancelMove(Rigidbody2D& body) {
@@ -152,10 +152,14 @@ void PhysicsWorld::AfterFixedUpdate(float step) {
 
 void PhysicsWorld::SyncFromTransforms() {
   for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
-    if (i + kAhead < n) Prefetch(tracked_[i + kAhead].transform);
+    if (i + kAhead < n) Prefetch(tracked_[i + kAhead].transform, 40);  // up to its change count
     Tracked& t = tracked_[i];
-    Vec3 p = t.transform->position();
-    float r = t.transform->rotation();
+    const Transform& transform = *t.transform;
+    // A child moves with its parents, which its own count does not see.
+    if (transform.changeCount() == t.seen && !transform.parent()) continue;
+    t.seen = transform.changeCount();
+    Vec3 p = transform.position();
+    float r = transform.rotation();
     if (p.x == t.position.x && p.y == t.position.y && r == t.rotation) continue;
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(r)) continue;
     t.body->SetTransform({p.x, p.y}, r * kDegToRad);
@@ -167,29 +171,40 @@ void PhysicsWorld::SyncFromTransforms() {
   }
 }
 
+void PhysicsWorld::PrefetchMove(const Move& move) {
+  // Box2D keeps the velocity right after the pose.
+  const char* body = reinterpret_cast<const char*>(move.body);
+  __builtin_prefetch(body);
+  __builtin_prefetch(body + 71);
+  Prefetch(move.rigidbody, 64);
+}
+
 void PhysicsWorld::StartMoves(float step) {
   for (size_t i = 0, n = moves_.size(); i < n; ++i) {
-    if (i + kAhead < n) Prefetch(moves_[i + kAhead].body);
+    if (i + kAhead < n) PrefetchMove(moves_[i + kAhead]);
     Move& m = moves_[i];
     b2Body& b = *m.body;
     m.velocity = b.GetLinearVelocity();
-    m.gravityScale = b.GetGravityScale();
-    m.drag = b.GetLinearDamping();
     b2Vec2 d = m.target - b.GetPosition();
-    // Gravity and drag would pull the body off the line to its target.
     b.SetLinearVelocity({d.x / step, d.y / step});
-    b.SetGravityScale(0);
-    b.SetLinearDamping(0);
+    // Gravity and drag would pull the body off the line to its target. The component holds the
+    // same values as the body, so a body without them is left alone.
+    if (m.rigidbody->pulled_) {
+      b.SetGravityScale(0);
+      b.SetLinearDamping(0);
+    }
   }
 }
 
 void PhysicsWorld::FinishMoves() {
   for (size_t i = 0, n = moves_.size(); i < n; ++i) {
-    if (i + kAhead < n) Prefetch(moves_[i + kAhead].body);
+    if (i + kAhead < n) PrefetchMove(moves_[i + kAhead]);
     const Move& m = moves_[i];
     m.body->SetLinearVelocity(m.velocity);
-    m.body->SetGravityScale(m.gravityScale);
-    m.body->SetLinearDamping(m.drag);
+    if (m.rigidbody->pulled_) {
+      m.body->SetGravityScale(m.rigidbody->gravityScale_);
+      m.body->SetLinearDamping(m.rigidbody->drag_);
+    }
   }
   moves_.clear();
   ++moveRound_;
@@ -199,7 +214,7 @@ void PhysicsWorld::SyncToTransforms() {
   for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
     if (i + kAhead < n) {
       PrefetchPose(*tracked_[i + kAhead].body);
-      Prefetch(tracked_[i + kAhead].transform);
+      Prefetch(tracked_[i + kAhead].transform, 40);  // up to its change count
     }
     Tracked& t = tracked_[i];
     if (!t.body->IsAwake()) continue;
@@ -208,17 +223,24 @@ void PhysicsWorld::SyncToTransforms() {
     bool moved = p != t.bodyPosition;
     bool turned = a != t.bodyAngle;
     if (!moved && !turned) continue;
+    Transform& transform = *t.transform;
     if (moved) {
-      t.transform->SetPosition({p.x, p.y, t.transform->position().z});
+      transform.SetPosition({p.x, p.y, transform.position().z});
       t.bodyPosition = p;
     }
     if (turned) {
-      t.transform->SetRotation(a * kRadToDeg);
+      transform.SetRotation(a * kRadToDeg);
       t.bodyAngle = a;
     }
     // What the transform reads back, so only a change by game code counts as a move.
-    t.position = t.transform->position().xy();
-    t.rotation = t.transform->rotation();
+    t.seen = transform.changeCount();
+    if (transform.parent()) {
+      t.position = transform.position().xy();
+      t.rotation = transform.rotation();
+    } else {
+      t.position = {p.x, p.y};
+      t.rotation = transform.localRotation();
+    }
   }
 }
 
@@ -231,9 +253,12 @@ void PhysicsWorld::EndContact(b2Contact* contact) { Record(contact, false); }
 void PhysicsWorld::Record(b2Contact* contact, bool begin) {
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();
+  const uintptr_t tags = fa->GetUserData().pointer | fb->GetUserData().pointer;
+  // A crowd destroyed at once ends thousands of contacts here: those need no look at the objects.
+  if (!begin && (tags & (kCounted | kRemoved)) == kRemoved) return;
   Collider2D& a = ColliderOf(*fa);
   Collider2D& b = ColliderOf(*fb);
-  if (Counted(fa) || Counted(fb)) {
+  if (tags & kCounted) {
     const Collider2D* pa = &a;
     const Collider2D* pb = &b;
     auto it = touches_.try_emplace(pa < pb ? std::pair(pa, pb) : std::pair(pb, pa), 0).first;

@@ -59,22 +59,23 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   friend class Collider2D;
   friend class Rigidbody2D;
 
-  // A body in the simulation and the poses last exchanged with its transform.
+  // A body in the simulation, the poses last exchanged with its transform and the transform's
+  // change count then.
   struct Tracked {
     b2Body* body;
     Transform* transform;
     Vec2 position;
     float rotation;
+    uint32_t seen;
     b2Vec2 bodyPosition;
     float bodyAngle;
   };
-  // A MovePosition waiting for the step, and what the step borrows from its body.
+  // A MovePosition waiting for the step, and the velocity the step borrows from its body.
   struct Move {
     Rigidbody2D* rigidbody;
     b2Body* body;
     b2Vec2 target;
     b2Vec2 velocity;
-    float gravityScale, drag;
   };
   struct ContactEvent {
     Ref<Collider2D> a, b;
@@ -95,23 +96,28 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   // For the components of this module.
   b2World& box2d() { return world_; }
   /// A fixture's user data: its collider, with the low bit set when the collider has several
-  /// fixtures and its touches are counted per collider pair.
+  /// fixtures and its touches are counted per collider pair, and the next one once its object is
+  /// being taken apart.
+  static constexpr uintptr_t kCounted = 1, kRemoved = 2;
   static uintptr_t FixtureTag(Collider2D& collider, bool counted) {
-    return reinterpret_cast<uintptr_t>(&collider) | (counted ? 1 : 0);
+    return reinterpret_cast<uintptr_t>(&collider) | (counted ? kCounted : 0);
   }
   static Collider2D& ColliderOf(b2Fixture& fixture);
   /// Puts a body into the simulation at its transform's pose, or takes it out.
   void AddBody(b2Body& body, Transform& transform);
   void RemoveBody(b2Body& body);
   /// Out of the simulation and out of Box2D in one go (no disabling first: both end its contacts
-  /// and drop its broad-phase proxies).
-  void DestroyBody(b2Body& body);
+  /// and drop its broad-phase proxies). `objectRemoved`: its object is being taken apart, so the
+  /// contacts it ends need no exits, which its fixtures then say without a look at the object.
+  void DestroyBody(b2Body& body, bool objectRemoved);
   /// Stops exchanging poses with the body; false if it was not in the simulation.
   bool Untrack(b2Body& body);
   void DestroyFixture(b2Body& body, b2Fixture& fixture, Rigidbody2D* rigidbody);
   void QueueMove(Rigidbody2D& body, b2Vec2 target);
   void CancelMove(Rigidbody2D& body);
 
+  /// Fetches ahead what a move reads: its body's flags, pose and velocity, and its component.
+  static void PrefetchMove(const Move& move);
   void SyncFromTransforms();
   void StartMoves(float step);
   void FinishMoves();

@@ -41,10 +41,12 @@ void Rigidbody2D::SetGravityScale(float scale) {
     body_->SetAwake(true);  // a body hanging at rest falls once its gravity is on
   }
   gravityScale_ = scale;
+  pulled_ = gravityScale_ != 0 || drag_ != 0;
 }
 
 void Rigidbody2D::SetDrag(float drag) {
   drag_ = drag > 0 ? drag : 0;
+  pulled_ = gravityScale_ != 0 || drag_ != 0;
   if (body_) body_->SetLinearDamping(drag_);
 }
 
@@ -108,7 +110,7 @@ void Rigidbody2D::OnDestroy() {
   CancelMove();
   // The colliders with shapes on the body (one without shapes holds no Box2D pointers to lose).
   for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) PhysicsWorld::ColliderOf(*f).Detach();
-  physics_->DestroyBody(*body_);
+  physics_->DestroyBody(*body_, gameObject().isBeingRemoved());
   body_ = nullptr;
 }
 

@@ -62,18 +62,21 @@ class Rigidbody2D : public Component {
   void ApplyMass();
   void CancelMove();
 
+  // What MovePosition and the step's moves read comes first, in the 32 bytes after the
+  // component's own fields.
   PhysicsWorld* physics_ = nullptr;
   b2Body* body_ = nullptr;
-  bool inWorld_ = false;
+  // Where the pending MovePosition sits in the physics world's list, valid in its round only.
+  uint32_t moveRound_ = ~0u;
+  uint32_t moveSlot_ = 0;
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
+  bool inWorld_ = false;
+  bool pulled_ = true;  // gravity or drag is on: a move turns them off for its step
+  bool freezeRotation_ = false;
   float mass_ = 1;
   float gravityScale_ = 1;
   float drag_ = 0;
-  bool freezeRotation_ = false;
   Vec2 velocity_;  // kept until the body exists
-  // Where the pending MovePosition sits in the physics world's list, valid in its round only.
-  uint32_t moveRound_ = ~0u;
-  size_t moveSlot_ = 0;
 };
 
 }  // namespace engine

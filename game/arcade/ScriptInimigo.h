@@ -20,13 +20,14 @@ class VelocidadeInimigos;
 
 class ScriptInimigo : public engine::Component {
  public:
+  // What the crowd's pass reads and writes each step comes first, next to the component's flags.
   bool podeAndar = true;
   engine::Transform* posicaoPlayer = nullptr;
+  engine::Vec2 novaPos;
+  engine::Vec2 direction;
   engine::Ref<VelocidadeInimigos> veloGlob;
   engine::Rigidbody2D* rb = nullptr;
   engine::CircleCollider2D* circleCollider2D = nullptr;
-  engine::Vec2 novaPos;
-  engine::Vec2 direction;
 
   /// Lets the virus move; never clears the flag.
   void ToggleCanMove() { podeAndar = true; }

@@ -40,21 +40,21 @@ void VelocidadeInimigos::MoverMultidao() {
   for (size_t i = 0; i < crowd_.size(); ++i) {
     if (i + kAhead < crowd_.size()) {
       const Member& next = crowd_[i + kAhead];
-      engine::Prefetch(next.virus);
-      engine::Prefetch(next.object);
-      engine::Prefetch(next.body);
+      engine::Prefetch(next.virus, 64);  // its flags up to its heading
+      engine::Prefetch(next.transform, 32);  // up to the pose
+      engine::Prefetch(next.body, 64);  // what MovePosition reads
     }
     const Member& m = crowd_[i];
     ScriptInimigo& virus = *m.virus;
     // One being destroyed gets no more steps, as with any per-step hook.
-    if (!virus.podeAndar || !m.body || m.object->isDestroying()) continue;
-    if (virus.posicaoPlayer != ship || virus.player_.index() != shipSlot || virus.player_.generation() != shipGeneration) {
+    if (!virus.podeAndar || !m.body || !virus.getsUpdates()) continue;
+    if (virus.posicaoPlayer != ship || m.shipSlot != shipSlot || m.shipGeneration != shipGeneration) {
       ship = virus.posicaoPlayer;
-      shipSlot = virus.player_.index();
-      shipGeneration = virus.player_.generation();
+      shipSlot = m.shipSlot;
+      shipGeneration = m.shipGeneration;
       shipHere = static_cast<bool>(virus.player_);
     }
-    engine::Vec3 here = m.object->transform().position();
+    engine::Vec3 here = m.transform->position();
     m.body->MovePosition(shipHere ? virus.Rumo(here, virus.posicaoPlayer->position(), step, veloGlobalInimigos, 1)
                                   : engine::Vec2{here.x, here.y});
   }
@@ -62,7 +62,7 @@ void VelocidadeInimigos::MoverMultidao() {
 
 void VelocidadeInimigos::Join(ScriptInimigo& virus) {
   virus.crowdSlot_ = crowd_.size();
-  crowd_.push_back({&virus, &virus.gameObject(), virus.rb});
+  crowd_.push_back({&virus, &virus.transform(), virus.rb, virus.player_.index(), virus.player_.generation()});
 }
 
 void VelocidadeInimigos::Leave(ScriptInimigo& virus) {

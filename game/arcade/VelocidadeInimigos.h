@@ -2,13 +2,14 @@
 // The shared speed of every plain virus, rising in small steps during a run, and the run-wide
 // run-over flag. Each step, once the speed has moved on, it steers the viruses that took their
 // speed from it.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 
 namespace engine {
-class GameObject;
 class Rigidbody2D;
+class Transform;
 }  // namespace engine
 
 namespace swarmfire {
@@ -39,11 +40,13 @@ class VelocidadeInimigos : public engine::Component {
   static void RegisterStatics();
 
  private:
-  // The pointers the pass follows, side by side, so it can fetch them ahead.
+  // The pointers the pass follows, side by side, so it can fetch them ahead, and the handle of
+  // the ship the virus chases (taken when it starts, as its own is, and never changed).
   struct Member {
     ScriptInimigo* virus;
-    engine::GameObject* object;
+    engine::Transform* transform;
     engine::Rigidbody2D* body;
+    uint32_t shipSlot, shipGeneration;
   };
   std::vector<Member> crowd_;
 };

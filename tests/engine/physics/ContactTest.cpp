@@ -158,6 +158,21 @@ TEST_F(ContactTest, DestroyedToucherEndsWithoutExitAndLeavesNoCount) {
   EXPECT_EQ(Log(next), (Entries{"enter floor"}));
 }
 
+// The same with one shape a side, whose ends skip the count: still no exit, the ground hears the
+// next ball, and a ball that only leaves is told as before.
+TEST_F(ContactTest, DestroyedBallOnAPlainBlockEndsWithoutExit) {
+  GameObject& ground = Block("ground", {0, 0}, {10, 1});
+  GameObject& first = Ball("first", {0, 1.2f});
+  Step(30);
+  world.Destroy(first);
+  Step();
+  GameObject& next = Ball("next", {0, 1.2f});
+  Step(30);
+  next.SetActive(false);
+  Step();
+  EXPECT_EQ(Log(ground), (Entries{"enter first", "enter next", "exit next"}));
+}
+
 // A bullet overlapping two viruses: the first virus to hear of it destroys the bullet and
 // itself, as a virus does; nothing is told to or about the destroyed objects afterwards.
 TEST_F(ContactTest, DestroyInsideHooks) {
