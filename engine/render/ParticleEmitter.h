@@ -4,6 +4,7 @@
 // Particles stay where they were emitted (world space) and use their own random sequence, so
 // effects never disturb the game's seeded generator.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -36,22 +37,28 @@ class ParticleEmitter : public Renderable {
   void Play() { emitting_ = true; }
   void Stop() { emitting_ = false; }
   bool isEmitting() const { return emitting_; }
-  /// Emits `count` particles at once.
+  /// Emits `count` particles at once from where the object stands.
   void Emit(int count);
+  /// Emits `count` particles at once from `origin` (world space) instead.
+  void EmitFrom(Vec2 origin, int count);
   void Clear() { particles_.clear(); }
+  /// Restarts the random sequence from `seed`; waking seeds it from the object's identity.
+  void SetSeed(uint32_t seed);
   int particleCount() const { return static_cast<int>(particles_.size()); }
 
- private:
   struct Particle {
     Vec2 position, velocity;
     float age, life;
   };
-  float NextFloat();  // 0..1
+  /// The particles alive, oldest first; valid until the next emission or update.
+  std::span<const Particle> particles() const { return particles_; }
 
+ private:
   std::vector<Particle> particles_;
   bool emitting_ = false;
   float pending_ = 0;
-  uint32_t random_ = 0;
+  // Four xorshift32 generators, one per particle of a group of four, so a group is drawn at once.
+  uint32_t random_[4] = {1, 2, 3, 4};
 };
 
 }  // namespace engine

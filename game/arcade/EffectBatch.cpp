@@ -25,7 +25,14 @@ void EffectBatch::Play(const engine::Prefab& effect, engine::Vec3 position, floa
     bool burst = true;
   };
   static std::unordered_map<const engine::Prefab*, Entry> entries;
-  Entry& entry = entries[&effect];
+  // A bomb's kills play the same template one after another.
+  static const engine::Prefab* lastEffect = nullptr;
+  static Entry* last = nullptr;
+  if (lastEffect != &effect) {
+    last = &entries[&effect];  // references into the map stay valid as it grows
+    lastEffect = &effect;
+  }
+  Entry& entry = *last;
   engine::World& world = *engine::World::Current();
   if (entry.burst && !entry.batch) {
     world.BeginConstruction();
@@ -78,8 +85,7 @@ bool EffectBatch::Adopt(engine::GameObject& host) {
 
 void EffectBatch::Add(engine::Vec3 position, float seconds) {
   copies_.push_back({position.xy(), 0, gameObject().world().clock().time + seconds});
-  particles_->transform().SetPosition(position);  // the emitter bursts where it stands
-  particles_->Emit(burst_);
+  particles_->EmitFrom(position.xy(), burst_);
 }
 
 void EffectBatch::Update() {

@@ -37,13 +37,14 @@ void MatadorInimigos::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void MatadorInimigos::Pontuar() {
   Pontuacao::pontuacaoTotal += Pontuacao::multiplicador * 100;
+  Pontuacao* score = pontos.get();  // one liveness check for the whole kill
   // The run's window, which its score read from the combo upgrade at the start: a bomb's hundred
   // kills need not read it a hundred times.
   Pontuacao::coolDownBonus =
-      pontos && pontos->refTimer > 0 ? pontos->refTimer : static_cast<float>(Chaves::combo.Ler()) * 0.5f + 2;
+      score && score->refTimer > 0 ? score->refTimer : static_cast<float>(Chaves::combo.Ler()) * 0.5f + 2;
   // Without a score component the kill still scores, but counts no streak.
-  if (!pontos) return;
-  pontos->DarKill();
+  if (!score) return;
+  score->DarKill();
   if (Pontuacao::qtdKills % 10 == 0) Pontuacao::multiplicador += 0.25f;
 }
 

@@ -32,7 +32,7 @@ struct ComboName {
   std::string_view achievement;  // empty: none
 };
 // The streaks celebrated with a name; two of them also unlock achievements.
-const ComboName kComboNames[] = {
+constexpr ComboName kComboNames[] = {
     {100, "Super Combo", {}},
     {200, "Duper Combo", {}},
     {300, "Mega Combo", {}},
@@ -55,6 +55,7 @@ const ComboName kComboNames[] = {
     {6000, "HULK COMBO", {}},
     {9000, "OVER 9000! COMBO", GPGSIds::achievement_its_over_9000},
 };
+static_assert(std::ranges::is_sorted(kComboNames, {}, &ComboName::streak), "DarKill stops at the first longer streak");
 
 void SetActive(engine::Label* label, bool active) {
   if (label) label->gameObject().SetActive(active);
@@ -90,6 +91,7 @@ void Pontuacao::DarKill() {
     if (!isActiveAndEnabled()) GravarKills();
   }
   for (const ComboName& combo : kComboNames) {
+    if (combo.streak > qtdKills) break;  // the table runs in rising streaks
     if (combo.streak != qtdKills) continue;
     AtivarComboName(combo.name);
     if (!combo.achievement.empty()) PlayGamesScript::LiberarConquista(combo.achievement);
@@ -116,7 +118,10 @@ void Pontuacao::FixedUpdate() {
     _previousUpdatedScore = pontuacaoTotal;
     if (txtPontos) txtPontos->SetText(TextoPontos(lingua, pontuacaoTotal));
   }
-  if (txtMult) txtMult->SetText(fmt::format("x{}", engine::FormatTwoDecimals(multiplicador, engine::System::DecimalSeparator())));
+  if (txtMult && multiplicador != multShown_) {
+    multShown_ = multiplicador;
+    txtMult->SetText(fmt::format("x{}", engine::FormatTwoDecimals(multiplicador, engine::System::DecimalSeparator())));
+  }
   coolDownBonus -= engine::Time::fixedDeltaTime();
   if (slTempoCombo) slTempoCombo->SetValue(refTimer > 0 ? coolDownBonus / refTimer : 0);
   if (coolDownBonus < 0) {
@@ -127,7 +132,10 @@ void Pontuacao::FixedUpdate() {
     return;
   }
   if (txtKillStreak) {
-    txtKillStreak->SetText(fmt::format("{} Combo!", engine::FormatGrouped(static_cast<int64_t>(qtdKills))));
+    if (qtdKills != killsShown_) {
+      killsShown_ = qtdKills;
+      txtKillStreak->SetText(fmt::format("{} Combo!", engine::FormatGrouped(static_cast<int64_t>(qtdKills))));
+    }
     if (qtdKills >= 11) SetActive(txtKillStreak, true);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The run's score: points, multiplier, streak and combo window, their labels, and the
 // longest-streak record.
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,9 @@ class Pontuacao : public engine::Component {
   int killsPorGravar_ = 0;
   int comboPorGravar_ = 0;  // a streak above the stored record, not yet written
   int recordeLido_ = -1;    // the stored record, read once between writes (only they change it)
+  // What the multiplier and streak labels show: formatting every physics step was a cost of its own.
+  float multShown_ = std::numeric_limits<float>::quiet_NaN();
+  int killsShown_ = -1;
 };
 
 }  // namespace swarmfire

@@ -1,7 +1,10 @@
 // Particle emitters, ribbon trails and sprite trails run (and switch on and off) headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/ParticleEmitter.h"
@@ -93,6 +96,78 @@ TEST_F(EffectsTest, ParticlesFlyAlongTheirHeading) {
     EXPECT_NEAR(at.x, std::cos(radians), 1e-4);
     EXPECT_NEAR(at.y, std::sin(radians), 1e-4);
   }
+}
+
+// Bursts are drawn four particles at a time; whatever the burst sizes, headings stay uniform
+// within the spread around the direction (the object's rotation added) and speeds uniform in
+// [min, max]. A spread of 0 gives the library's heading exactly, also for angles too large for
+// the emitter's own sine and cosine.
+TEST_F(EffectsTest, BurstsSpreadUniformlyOverTheirCone) {
+  struct Case {
+    float direction, spread, rotation, speedMin, speedMax;
+  };
+  const Case cases[] = {{90, 360, 0, 1, 2},  {0, 30, 0, 3, 3},     {-45, 90, 200, 0.5f, 4},
+                        {180, 0, 0, 2, 2},   {1e7f, 0, 0, 1, 1},   {10, 359, -725, 0, 1}};
+  constexpr int kBins = 8, kParticles = 24000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "direction " << c.direction << " spread " << c.spread);
+    auto& e = world.CreateObject("Burst").AddComponent<ParticleEmitter>();
+    e.Stop();
+    e.direction = c.direction;
+    e.spread = c.spread;
+    e.startSpeedMin = c.speedMin;
+    e.startSpeedMax = c.speedMax;
+    e.maxParticles = kParticles;
+    e.transform().SetRotation(c.rotation);
+    for (int burst = 1; e.particleCount() < kParticles; burst = burst % 13 + 1) e.Emit(burst);
+    ASSERT_EQ(e.particleCount(), kParticles);
+    int headings[kBins] = {}, speeds[kBins] = {};
+    const float radians = (c.direction + c.rotation) * kDegToRad;
+    for (const ParticleEmitter::Particle& p : e.particles()) {
+      const float speed = p.velocity.Length();
+      ASSERT_GE(speed, c.speedMin - 1e-5f);
+      ASSERT_LE(speed, c.speedMax + 1e-5f);
+      if (c.spread == 0) {
+        ASSERT_NEAR(p.velocity.x, std::cos(radians) * speed, 1e-5);
+        ASSERT_NEAR(p.velocity.y, std::sin(radians) * speed, 1e-5);
+        continue;
+      }
+      double off = std::atan2(p.velocity.y, p.velocity.x) * kRadToDeg - (c.direction + c.rotation);
+      off -= 360 * std::round(off / 360);  // -180..180 from the direction
+      ASSERT_LE(std::fabs(off), c.spread / 2 + 1e-3);
+      ++headings[std::clamp(static_cast<int>((off / c.spread + 0.5) * kBins), 0, kBins - 1)];
+      if (c.speedMax > c.speedMin)
+        ++speeds[std::clamp(static_cast<int>((speed - c.speedMin) / (c.speedMax - c.speedMin) * kBins), 0, kBins - 1)];
+    }
+    if (c.spread == 0) continue;
+    // A bin holds 3000 particles give or take 52 (one standard deviation).
+    for (int b = 0; b < kBins; ++b) {
+      EXPECT_NEAR(headings[b], kParticles / kBins, 300) << "heading bin " << b;
+      if (c.speedMax > c.speedMin) {
+        EXPECT_NEAR(speeds[b], kParticles / kBins, 300) << "speed bin " << b;
+      }
+    }
+  }
+}
+
+// From the same seed two emitters burst the same particles to the bit, whatever the burst
+// sizes; an emitter's four draws of a group differ.
+TEST_F(EffectsTest, SameSeedGivesTheSameBursts) {
+  auto burst = [this](uint32_t seed) {
+    auto& e = world.CreateObject("Sparks").AddComponent<ParticleEmitter>();
+    e.Stop();
+    e.SetSeed(seed);
+    e.Emit(13);
+    e.Emit(6);
+    const auto p = e.particles();
+    return std::vector<ParticleEmitter::Particle>(p.begin(), p.end());
+  };
+  const auto first = burst(42), second = burst(42), other = burst(43);
+  ASSERT_EQ(first.size(), 19u);
+  ASSERT_EQ(second.size(), first.size());
+  EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(first[0])), 0);
+  EXPECT_NE(std::memcmp(first.data(), other.data(), first.size() * sizeof(first[0])), 0);
+  for (size_t i = 1; i < 4; ++i) EXPECT_NE(first[0].velocity.x, first[i].velocity.x);
 }
 
 TEST_F(EffectsTest, RibbonTrailDropsPointsWhileEmittingAndFades) {

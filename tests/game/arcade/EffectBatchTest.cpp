@@ -50,7 +50,12 @@ TEST_F(EffectBatchTest, BurstCopiesShareOneObjectAndLeaveWhenTheirOwnWouldHaveGo
   EXPECT_EQ(Objects("burst"), 1);
   EXPECT_EQ(Objects("heavy"), 1);
   auto* shared = world.FindByName("burst")->GetComponent<engine::ParticleEmitter>();
-  EXPECT_EQ(shared->particleCount(), 8);
+  ASSERT_EQ(shared->particleCount(), 8);
+  for (size_t i = 0; i < 8; ++i) {  // each copy's burst starts where the copy is
+    const engine::Vec2 at = shared->particles()[i].position;
+    EXPECT_EQ(at.x, i < 4 ? 1 : 3);
+    EXPECT_EQ(at.y, i < 4 ? 2 : 4);
+  }
   EXPECT_EQ(CopiesShown(), 2u);
   Run(0.5f);
   EffectBatch::Play(burst_, {0, 0}, 0.8f);

@@ -48,6 +48,11 @@ TEST_F(ScoreTest, LabelsShowScoreMultiplierAndStreak) {
   EXPECT_EQ(score.txtMult->text(), "x1.25");
   EXPECT_EQ(score.txtKillStreak->text(), "25 Combo!");
   EXPECT_TRUE(score.txtKillStreak->gameObject().activeSelf());
+  Pontuacao::multiplicador = 1.5f;  // the labels follow each change, not only the first
+  Pontuacao::qtdKills = 26;
+  Step();
+  EXPECT_EQ(score.txtMult->text(), "x1.50");
+  EXPECT_EQ(score.txtKillStreak->text(), "26 Combo!");
   engine::System::OverrideLanguage("Portuguese");
   engine::World next;
   GameObject& o = next.CreateObject("score");
