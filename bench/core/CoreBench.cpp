@@ -2,9 +2,12 @@
 // Run: build/release/bin/bench_core --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -91,6 +94,59 @@ void BM_InstantiateDestroy(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_InstantiateDestroy)->Unit(benchmark::kMicrosecond);
+
+// A bomb's frame: a crowd of 150 among 1000 enemies (four components each, the survivors' and
+// victims' apart in memory) is destroyed, beside the same frame destroying none. Calm frames,
+// not timed, follow each, as in play.
+struct Hull : engine::Component {
+  int hits = 3;
+  void OnDisable() override { hits = 0; }
+};
+struct Look : engine::Component {
+  float tint[8] = {};
+  void OnDestroy() override { tint[0] = 1; }
+};
+struct Brain : engine::Component {
+  engine::Vec2 goal;
+  void Update() override { goal.x += 0.01f; }
+};
+
+void CrowdFrame(benchmark::State& state, int crowd) {
+  constexpr int kEnemies = 1000, kCalmFrames = 8;
+  engine::World world;
+  engine::Random::InitState(5);
+  std::vector<engine::GameObject*> enemies;
+  const auto enlist = [&] {
+    while (static_cast<int>(enemies.size()) < kEnemies) {
+      engine::GameObject& o = world.CreateObject("virus");
+      o.SetTag("Inimigo");
+      o.AddComponent<Mover>();
+      o.AddComponent<Hull>();
+      o.AddComponent<Look>();
+      o.AddComponent<Brain>();
+      // Newcomers take random places, so a crowd's members lie apart in memory.
+      enemies.insert(enemies.begin() + engine::Random::Range(0, static_cast<int>(enemies.size()) + 1), &o);
+    }
+  };
+  std::vector<double> us;  // per frame: the median shrugs off the shared machine's stalls
+  for (auto _ : state) {
+    enlist();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < crowd; ++i) world.Destroy(*enemies[static_cast<size_t>(i)]);
+    world.Frame(0.02);
+    const double frameUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    us.push_back(frameUs);
+    state.SetIterationTime(frameUs * 1e-6);
+    enemies.erase(enemies.begin(), enemies.begin() + crowd);
+    for (int i = 0; i < kCalmFrames; ++i) world.Frame(0.02);
+  }
+  std::nth_element(us.begin(), us.begin() + static_cast<std::ptrdiff_t>(us.size() / 2), us.end());
+  state.counters["median_us_per_frame"] = us[us.size() / 2];
+}
+void BM_CrowdDestroyedFrame(benchmark::State& state) { CrowdFrame(state, 150); }
+void BM_CalmFrame(benchmark::State& state) { CrowdFrame(state, 0); }
+BENCHMARK(BM_CrowdDestroyedFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_CalmFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
 

@@ -66,6 +66,7 @@ class Component {
   bool enableNotified_ = false;
   bool started_ = false;
   bool dead_ = false;
+  bool unlisted_ = false;  // its object, being destroyed, left the lookup lists for good
   bool startedRoutines_ = false;  // ever: lets teardown skip the search for its routines
   bool dispatch_ = false;  // started, enabled, active and not being destroyed: gets updates
   uint8_t hooks_ = 0;      // which per-frame hooks the class overrides (World::Hook bits)

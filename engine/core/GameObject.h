@@ -43,7 +43,8 @@ class GameObject {
   /// True from Destroy() until the object is removed at the end of the frame.
   bool isDestroying() const { return destroying_; }
   /// True while the world takes the object apart (its OnDisable and OnDestroy calls); it is
-  /// freed before the next physics step or update.
+  /// gone (handles empty, out of every list) before the next physics step or update, and its
+  /// memory is freed over the next few frames.
   bool isBeingRemoved() const { return removing_; }
   /// Kept when the scene changes.
   bool survivesSceneLoad() const { return survivesLoad_; }

@@ -1,8 +1,11 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <spdlog/spdlog.h>
+
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
@@ -12,6 +15,9 @@ World* gCurrent = nullptr;
 // reused by another world.
 uint32_t gNextGeneration = 1;
 constexpr double kTimeEpsilon = 1e-6;
+// Objects freed per frame from earlier frames' destruction, or an eighth of the backlog if more,
+// so the backlog stays bounded however many die each frame.
+constexpr size_t kFreedPerFrame = 32;
 }  // namespace
 
 World::World() : previous_(gCurrent) { gCurrent = this; }
@@ -21,7 +27,7 @@ World::~World() {
   SweepRoutines();
   for (GameObject* o : std::vector<GameObject*>(objects_))
     if (o && !o->transform().parent() && SlotAlive(o->slotIndex(), o->generation())) DestroyNow(*o);
-  FlushDestroyed();
+  FlushDestroyed(Release::All);
   systems_.clear();
   if (gCurrent == this) gCurrent = previous_;
 }
@@ -315,8 +321,17 @@ void World::EndOfFrame() {
   while (!destroyQueue_.empty()) {
     auto queue = std::move(destroyQueue_);
     destroyQueue_.clear();
-    for (auto& ref : queue)
-      if (GameObject* o = ref.get()) DestroyNow(*o);
+    // A crowd's objects and components lie apart in memory: fetch them in stages a few objects
+    // ahead (the object, then its component list, then the components).
+    constexpr size_t kAhead = 3;
+    auto ahead = [&](size_t i) { return i < queue.size() ? queue[i].get() : nullptr; };
+    for (size_t i = 0; i < queue.size(); ++i) {
+      Prefetch(ahead(i + 3 * kAhead));
+      if (GameObject* o = ahead(i + 2 * kAhead)) Prefetch(o->components_.data());
+      if (GameObject* o = ahead(i + kAhead))
+        for (auto& c : o->components_) Prefetch(c.get());
+      if (GameObject* o = queue[i].get()) DestroyNow(*o);
+    }
   }
   if (pendingLoad_) {
     PendingLoad load = *pendingLoad_;
@@ -330,7 +345,7 @@ void World::EndOfFrame() {
       }
     }
   }
-  FlushDestroyed();
+  FlushDestroyed(Release::Some);
 }
 
 void World::DestroyNow(GameObject& root) {
@@ -363,8 +378,12 @@ void World::DestroyNow(GameObject& root) {
   }
 }
 
-void World::FlushDestroyed() {
+void World::FlushDestroyed(Release release) {
   SweepAllStale();
+  // Earlier frames' objects first: this frame's leave their memory to the frames after.
+  size_t freed = release == Release::All ? unfreed_.size()
+                                         : std::min(unfreed_.size(), std::max(kFreedPerFrame, unfreed_.size() / 8));
+  unfreed_.erase(unfreed_.begin(), unfreed_.begin() + static_cast<std::ptrdiff_t>(freed));
   if (graveyard_.empty()) return;
   SweepRoutines();
   auto eraseDead = [](std::vector<Component*>& list) {
@@ -374,9 +393,13 @@ void World::FlushDestroyed() {
   eraseDead(update_);
   eraseDead(late_);
   eraseDead(pendingStart_);
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                [this](GameObject* o) { return !SlotAlive(o->slotIndex(), o->generation()); }),
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](GameObject* o) { return o->removing_; }),
                  objects_.end());
+  if (release == Release::All) {
+    graveyard_.clear();
+    return;
+  }
+  std::move(graveyard_.begin(), graveyard_.end(), std::back_inserter(unfreed_));
   graveyard_.clear();
 }
 
@@ -422,7 +445,7 @@ void World::ApplySceneLoad(const SceneInfo& scene) {
   for (GameObject* o : std::vector<GameObject*>(objects_))
     if (SlotAlive(o->slotIndex(), o->generation()) && !o->transform().parent() && !o->survivesLoad_)
       DestroyNow(*o);
-  FlushDestroyed();
+  FlushDestroyed(Release::All);
   delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](auto& d) { return !d.object; }), delayed_.end());
   sceneName_ = scene.name;
   sceneIndex_ = scene.index;
@@ -515,7 +538,10 @@ void World::Unlist(GameObject& o) {
   // stay sorted in place meanwhile, and inserts and erases around them work as before.
   if (o.destroying_) {
     MarkStale(tagList);
-    for (auto& c : o.components_) MarkStale(c->type_);
+    for (auto& c : o.components_) {
+      c->unlisted_ = true;  // read by the sweep instead of the owner, which lies apart
+      MarkStale(c->type_);
+    }
     return;
   }
   EraseInOrder(tagList, &o, GenerationKey);
@@ -523,6 +549,8 @@ void World::Unlist(GameObject& o) {
 }
 
 void World::MarkStale(std::vector<GameObject*>& tagList) {
+  // A crowd destroyed together mostly shares one tag.
+  if (!staleTags_.empty() && staleTags_.back() == &tagList) return;
   if (std::find(staleTags_.begin(), staleTags_.end(), &tagList) == staleTags_.end()) staleTags_.push_back(&tagList);
 }
 
@@ -545,7 +573,7 @@ const std::vector<Component*>& World::SweptTypeList(ComponentTypeId type) const 
   if (type >= typeStale_.size() || !typeStale_[type]) return list;
   typeStale_[type] = false;
   staleTypes_.erase(std::find(staleTypes_.begin(), staleTypes_.end(), type));
-  std::erase_if(list, [](Component* c) { return !c->owner_->listed_; });
+  std::erase_if(list, [](Component* c) { return c->unlisted_; });
   return list;
 }
 

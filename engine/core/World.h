@@ -3,6 +3,7 @@
 // and applies deferred work at the end of each frame: destruction and scene changes.
 // One world is current per process; handles and the global helpers below refer to it.
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -150,7 +151,10 @@ class World {
   void SweepRoutines();
   void EndOfFrame();
   void DestroyNow(GameObject& root);
-  void FlushDestroyed();
+  /// Takes the objects destroyed this frame out of every list and queues their memory; frees a
+  /// share of the queue from earlier frames, or all of it.
+  enum class Release { Some, All };
+  void FlushDestroyed(Release release);
   void ApplySceneLoad(const SceneInfo& scene);
   void QueueLoad(const SceneInfo* scene, std::shared_ptr<SceneLoad> async);
   void ResumeOne(size_t i);
@@ -191,7 +195,10 @@ class World {
   std::vector<ComponentTypeId> typesSeen_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<DelayedDestroy> delayed_;
-  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;  // taken apart this frame
+  // Out of every list and slot, unreachable; freed a share per frame so that a bomb killing a
+  // crowd does not free it all in one frame.
+  std::deque<std::unique_ptr<GameObject>> unfreed_;
   std::vector<RoutineEntry> routines_;
   RoutineId nextRoutine_ = 1;
   int constructionDepth_ = 0;

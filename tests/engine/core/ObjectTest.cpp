@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 
 namespace engine {
@@ -171,9 +173,50 @@ TEST(ObjectTest, ManyDestroysBetweenOtherListChangesLeaveExactLists) {
   world.Destroy(*made[0]);
   EXPECT_EQ(names(), "cdhz|cdfhz");
   world.Destroy(*made[2]);
-  world.Frame(0);  // frees them
+  world.Frame(0);  // takes them out
   EXPECT_EQ(names(), "dhz|dfhz");
   EXPECT_EQ(world.FindWithTag("Player"), made[5]);
+}
+
+struct CountsFrees : Component {
+  explicit CountsFrees(int& freed) : freed_(freed) {}
+  ~CountsFrees() override { ++freed_; }
+  int& freed_;
+};
+
+// A crowd destroyed in one frame is gone for the engine at its end, but its memory is freed over
+// the frames after, a share each; teardown frees what is left.
+TEST(ObjectTest, DestroyedCrowdIsFreedOverTheNextFramesAndAllAtTeardown) {
+  constexpr int kCrowd = 200, kLeftAtTeardown = 50;
+  int freed = 0;
+  {
+    World world;
+    std::vector<Ref<GameObject>> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+      GameObject& o = world.CreateObject("v");
+      o.SetTag("Inimigo");
+      o.AddComponent<CountsFrees>(freed);
+      crowd.emplace_back(&o);
+      world.Destroy(o);
+    }
+    world.Frame(0.016);
+    EXPECT_EQ(freed, 0);
+    EXPECT_TRUE(std::none_of(crowd.begin(), crowd.end(), [](auto& r) { return static_cast<bool>(r); }));
+    EXPECT_EQ(world.objectCount(), 0u);
+    EXPECT_TRUE(world.ObjectsWithTag("Inimigo").empty());
+    EXPECT_EQ(world.FindObjectOfType<CountsFrees>(), nullptr);
+    GameObject& next = world.CreateObject("next");
+    EXPECT_TRUE(std::any_of(crowd.begin(), crowd.end(), [&](auto& r) { return r.index() == next.slotIndex(); }));
+    world.Frame(0.016);
+    EXPECT_GT(freed, 0);
+    EXPECT_LT(freed, kCrowd);
+    for (int i = 0; i < 10; ++i) world.Frame(0.016);
+    EXPECT_EQ(freed, kCrowd);
+    for (int i = 0; i < kLeftAtTeardown; ++i) world.Destroy(world.CreateObject("w").AddComponent<CountsFrees>(freed).gameObject());
+    world.Frame(0.016);
+    EXPECT_EQ(freed, kCrowd);
+  }
+  EXPECT_EQ(freed, kCrowd + kLeftAtTeardown);
 }
 
 TEST(ObjectTest, ChildActiveInHierarchyFollowsParent) {

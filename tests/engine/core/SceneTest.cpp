@@ -50,6 +50,24 @@ TEST_F(SceneTest, BackgroundLoadWaitsAtNinetyPercentUntilAllowed) {
   EXPECT_NE(world.FindByName("two-object"), nullptr);
 }
 
+struct CountsFrees : Component {
+  explicit CountsFrees(int& freed) : freed_(freed) {}
+  ~CountsFrees() override { ++freed_; }
+  int& freed_;
+};
+
+// Objects destroyed in earlier frames and still waiting to be freed go with the old scene.
+TEST_F(SceneTest, LoadFreesWhatEarlierFramesDestroyed) {
+  constexpr int kCrowd = 100;
+  int freed = 0;
+  for (int i = 0; i < kCrowd; ++i) world.Destroy(world.CreateObject("v").AddComponent<CountsFrees>(freed).gameObject());
+  world.Frame(0.016);
+  world.CreateObject("old").AddComponent<CountsFrees>(freed);
+  world.LoadScene("One");
+  world.Frame(0.016);
+  EXPECT_EQ(freed, kCrowd + 1);
+}
+
 TEST_F(SceneTest, UnknownSceneIsIgnored) {
   world.LoadScene("One");
   world.Frame(0.016);
