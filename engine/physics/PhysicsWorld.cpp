@@ -21,12 +21,10 @@ constexpr int kPositionIterations = 3;
 
 // Bodies and transforms live apart in memory: the loops over them fetch a few ahead.
 constexpr size_t kAhead = 8;
-// Box2D keeps a body's flags and pose in its first 56 bytes; a body need not start a cache line.
-void PrefetchPose(const b2Body& body) {
-  const char* at = reinterpret_cast<const char*>(&body);
-  __builtin_prefetch(at);
-  __builtin_prefetch(at + 55);
-}
+// What the syncs read of a transform: its parent, pose and change count.
+constexpr size_t kTransformHead = 40;
+// Box2D keeps a body's flags and pose in its first 56 bytes, and its velocity right after.
+constexpr size_t kBodyPose = 56, kBodyMotion = 72;
 
 // Index + 1 of the body in the tracked list, 0 while it is out of the simulation.
 uintptr_t& TrackSlot(b2Body& body) { return body.GetUserData().pointer; }
@@ -152,7 +150,7 @@ void PhysicsWorld::AfterFixedUpdate(float step) {
 
 void PhysicsWorld::SyncFromTransforms() {
   for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
-    if (i + kAhead < n) Prefetch(tracked_[i + kAhead].transform, 40);  // up to its change count
+    if (i + kAhead < n) Prefetch(tracked_[i + kAhead].transform, kTransformHead);
     Tracked& t = tracked_[i];
     const Transform& transform = *t.transform;
     // A child moves with its parents, which its own count does not see.
@@ -172,10 +170,7 @@ void PhysicsWorld::SyncFromTransforms() {
 }
 
 void PhysicsWorld::PrefetchMove(const Move& move) {
-  // Box2D keeps the velocity right after the pose.
-  const char* body = reinterpret_cast<const char*>(move.body);
-  __builtin_prefetch(body);
-  __builtin_prefetch(body + 71);
+  Prefetch(move.body, kBodyMotion);
   Prefetch(move.rigidbody, 64);
 }
 
@@ -213,8 +208,8 @@ void PhysicsWorld::FinishMoves() {
 void PhysicsWorld::SyncToTransforms() {
   for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
     if (i + kAhead < n) {
-      PrefetchPose(*tracked_[i + kAhead].body);
-      Prefetch(tracked_[i + kAhead].transform, 40);  // up to its change count
+      Prefetch(tracked_[i + kAhead].body, kBodyPose);
+      Prefetch(tracked_[i + kAhead].transform, kTransformHead);
     }
     Tracked& t = tracked_[i];
     if (!t.body->IsAwake()) continue;
@@ -234,13 +229,8 @@ void PhysicsWorld::SyncToTransforms() {
     }
     // What the transform reads back, so only a change by game code counts as a move.
     t.seen = transform.changeCount();
-    if (transform.parent()) {
-      t.position = transform.position().xy();
-      t.rotation = transform.rotation();
-    } else {
-      t.position = {p.x, p.y};
-      t.rotation = transform.localRotation();
-    }
+    t.position = transform.position().xy();
+    t.rotation = transform.rotation();
   }
 }
 
