@@ -3,6 +3,8 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/physics/PhysicsWorld.h"
+
 namespace bench {
 
 namespace {
@@ -18,7 +20,9 @@ void BareBox2DCopy::CopyFrom(const b2World& source) {
   twinOf_.clear();
   // Box2D lists the newest body first; copying from the oldest keeps the same order.
   std::vector<const b2Body*> bodies;
-  for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
+  // Bodies of destroyed objects waiting to leave Box2D take no part in the game's steps.
+  for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext())
+    if (!engine::PhysicsWorld::IsRetired(*b)) bodies.push_back(b);
   for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) {
     const b2Body& from = **it;
     b2BodyDef def;

@@ -26,15 +26,24 @@ constexpr size_t kTransformHead = 40;
 // Box2D keeps a body's flags and pose in its first 56 bytes, and its velocity right after.
 constexpr size_t kBodyPose = 56, kBodyMotion = 72;
 
-// Index + 1 of the body in the tracked list, 0 while it is out of the simulation.
+// Retired bodies leaving Box2D per step, at least (an eighth of the queue if that is more).
+constexpr size_t kRetiredPerStep = 32;
+
+// Index + 1 of the body in the tracked list, 0 while it is out of the simulation, and
+// kRetiredSlot once retired.
 uintptr_t& TrackSlot(b2Body& body) { return body.GetUserData().pointer; }
+constexpr uintptr_t kRetiredSlot = ~uintptr_t{0};
 
 
 bool Takes(const GameObject& o) { return o.activeInHierarchy() && !o.isDestroying(); }
 }  // namespace
 
 Collider2D& PhysicsWorld::ColliderOf(b2Fixture& fixture) {
-  return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer & ~(kCounted | kRemoved));
+  return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer & ~(kCounted | kRemoved | kRetired));
+}
+
+bool PhysicsWorld::IsRetired(const b2Body& body) {
+  return const_cast<b2Body&>(body).GetUserData().pointer == kRetiredSlot;
 }
 
 PhysicsWorld::PhysicsWorld(World&) : world_(b2Vec2(0.0f, -9.81f)) {
@@ -71,7 +80,7 @@ void PhysicsWorld::AddBody(b2Body& body, Transform& transform) {
 
 bool PhysicsWorld::Untrack(b2Body& body) {
   uintptr_t slot = TrackSlot(body);
-  if (slot == 0) return false;
+  if (slot == 0 || slot == kRetiredSlot) return false;
   Tracked& last = tracked_.back();
   TrackSlot(*last.body) = slot;
   tracked_[slot - 1] = last;
@@ -86,9 +95,27 @@ void PhysicsWorld::RemoveBody(b2Body& body) {
 
 void PhysicsWorld::DestroyBody(b2Body& body, bool objectRemoved) {
   Untrack(body);
+  // A pair counted per collider is keyed by the colliders' addresses, which must not outlive
+  // them: while any is open, bodies go at once and end their pairs with their colliders alive.
+  if (objectRemoved && touches_.empty()) return Retire(body);
   if (objectRemoved)
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer |= kRemoved;
   Run({Deferred::kDestroyBody, &body, nullptr, nullptr});
+}
+
+void PhysicsWorld::Retire(b2Body& body) {
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer |= kRemoved | kRetired;
+  TrackSlot(body) = kRetiredSlot;
+  // Asleep it stays put; woken by a neighbour's touch it has no velocity or pull to move it.
+  body.SetGravityScale(0);
+  body.SetAwake(false);
+  retired_.push_back(&body);
+}
+
+void PhysicsWorld::RemoveRetired(size_t budget) {
+  const size_t n = std::min(retired_.size(), std::max(budget, retired_.size() / 8));
+  for (size_t i = 0; i < n; ++i) world_.DestroyBody(retired_[i]);
+  retired_.erase(retired_.begin(), retired_.begin() + static_cast<ptrdiff_t>(n));
 }
 
 void PhysicsWorld::DestroyFixture(b2Body& body, b2Fixture& fixture, Rigidbody2D* rigidbody) {
@@ -139,6 +166,7 @@ void PhysicsWorld::CancelMove(Rigidbody2D& body) {
 // ---- the step ------------------------------------------------------------------------------
 
 void PhysicsWorld::AfterFixedUpdate(float step) {
+  RemoveRetired(kRetiredPerStep);
   SyncFromTransforms();
   StartMoves(step);
   if (beforeStep_) beforeStep_(world_);
@@ -244,6 +272,8 @@ void PhysicsWorld::Record(b2Contact* contact, bool begin) {
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();
   const uintptr_t tags = fa->GetUserData().pointer | fb->GetUserData().pointer;
+  // A retired body's collider may be gone, and it had no counted pairs when it was retired.
+  if (tags & kRetired) return;
   // A crowd destroyed at once ends thousands of contacts here: those need no look at the objects.
   if (!begin && (tags & (kCounted | kRemoved)) == kRemoved) return;
   Collider2D& a = ColliderOf(*fa);
@@ -262,6 +292,12 @@ void PhysicsWorld::Record(b2Contact* contact, bool begin) {
   bool trigger = fa->IsSensor() || fb->IsSensor();
   if (trigger && !begin) return;  // triggers report entries only
   events_.push_back({&a, &b, begin, trigger, begin || Takes(a.gameObject()), begin || Takes(b.gameObject())});
+}
+
+void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
+  if (retired_.empty()) return;
+  if ((contact->GetFixtureA()->GetUserData().pointer | contact->GetFixtureB()->GetUserData().pointer) & kRetired)
+    contact->SetEnabled(false);
 }
 
 void PhysicsWorld::DispatchContacts() {

@@ -12,6 +12,10 @@
 // destroyed object ends without an exit. Triggers report entries only. A collider's shapes
 // count as one: it is entered once per other collider.
 //
+// A body whose object is destroyed leaves the simulation at once but Box2D over the following
+// steps, a few dozen a step, so a bomb's hundred kills cost no hundred body removals in one frame.
+// Until then it sleeps where it was, touches nothing and tells nothing.
+//
 // Collision is discrete: bodies are not swept between steps, so something that moves further
 // than its own size in one step can pass a thin wall (a fast object casts ahead of itself
 // instead). A crowd pressing into the walls then costs no time-of-impact work.
@@ -54,6 +58,8 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   /// Called with the Box2D world right before each of its steps, with the velocities it is
   /// stepped with (MovePosition's among them, which the step undoes); for benchmarks.
   void SetBeforeStep(std::function<void(const b2World&)> observer) { beforeStep_ = std::move(observer); }
+  /// A body of a destroyed object still waiting to leave Box2D (see above); copies leave it out.
+  static bool IsRetired(const b2Body& body);
 
  private:
   friend class Collider2D;
@@ -96,9 +102,9 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   // For the components of this module.
   b2World& box2d() { return world_; }
   /// A fixture's user data: its collider, with the low bit set when the collider has several
-  /// fixtures and its touches are counted per collider pair, and the next one once its object is
-  /// being taken apart.
-  static constexpr uintptr_t kCounted = 1, kRemoved = 2;
+  /// fixtures and its touches are counted per collider pair, the next one once its object is
+  /// being taken apart, and the third once its body is retired (its collider may be freed).
+  static constexpr uintptr_t kCounted = 1, kRemoved = 2, kRetired = 4;
   static uintptr_t FixtureTag(Collider2D& collider, bool counted) {
     return reinterpret_cast<uintptr_t>(&collider) | (counted ? kCounted : 0);
   }
@@ -106,10 +112,14 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   /// Puts a body into the simulation at its transform's pose, or takes it out.
   void AddBody(b2Body& body, Transform& transform);
   void RemoveBody(b2Body& body);
-  /// Out of the simulation and out of Box2D in one go (no disabling first: both end its contacts
-  /// and drop its broad-phase proxies). `objectRemoved`: its object is being taken apart, so the
-  /// contacts it ends need no exits, which its fixtures then say without a look at the object.
+  /// Out of the simulation and out of Box2D (no disabling first: both end its contacts and drop
+  /// its broad-phase proxies). `objectRemoved`: its object is being taken apart, so the contacts
+  /// it ends need no exits, which its fixtures then say without a look at the object, and the
+  /// body is retired rather than destroyed, unless a counted pair may still name its collider.
   void DestroyBody(b2Body& body, bool objectRemoved);
+  void Retire(b2Body& body);
+  /// Destroys the longest-retired bodies: `budget` of them, or an eighth of the queue if more.
+  void RemoveRetired(size_t budget);
   /// Stops exchanging poses with the body; false if it was not in the simulation.
   bool Untrack(b2Body& body);
   void DestroyFixture(b2Body& body, b2Fixture& fixture, Rigidbody2D* rigidbody);
@@ -129,6 +139,8 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
   void Record(b2Contact* contact, bool begin);
+  // A retired body's contacts are switched off each step, so nothing meets it.
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
   b2World world_;
   std::vector<Tracked> tracked_;
@@ -138,6 +150,7 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   uint32_t moveRound_ = 0;
   std::vector<ContactEvent> events_, dispatching_;
   std::vector<Deferred> deferred_;
+  std::vector<b2Body*> retired_;  // oldest first
   std::map<std::pair<const Collider2D*, const Collider2D*>, int> touches_;
   bool inHooks_ = false;
   std::function<void(const b2World&)> beforeStep_;

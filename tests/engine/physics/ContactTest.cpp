@@ -1,6 +1,11 @@
 // Contact hooks: which ones fire, how often, on whom, and what game code may do inside them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include <box2d/b2_body.h>
+
 #include "PhysicsScene.h"
 #include <fmt/format.h>
 
@@ -171,6 +176,50 @@ TEST_F(ContactTest, DestroyedBallOnAPlainBlockEndsWithoutExit) {
   next.SetActive(false);
   Step();
   EXPECT_EQ(Log(ground), (Entries{"enter first", "enter next", "exit next"}));
+}
+
+// A destroyed crowd leaves Box2D over the following steps. Until it has, its one survivor and a
+// ball sent in afterwards cross where it lay at full speed and meet nothing, a trigger there
+// hears of nothing, and the bodies still waiting stay where they were.
+TEST_F(ContactTest, DestroyedCrowdLeavesBox2DOverTheNextStepsAndMeetsNothingMeanwhile) {
+  physics().SetGravity({0, 0});
+  std::vector<GameObject*> crowd;
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 15; ++y) crowd.push_back(&Ball(fmt::format("v{}.{}", x, y), {1.0f * x, 1.0f * y}));
+  Step(3);
+  // The last column leaves Box2D last: the survivor's old contacts with it are still there.
+  GameObject& survivor = *crowd[19 * 15 + 7];  // at (19, 7), touching its neighbours
+  for (GameObject* v : crowd)
+    if (v != &survivor) world.Destroy(*v);
+  Step();
+  EXPECT_EQ(physics().bodyCount(), 1u);
+  const b2World& box2d = physics().simulation();
+  std::map<const b2Body*, b2Vec2> waiting;
+  for (const b2Body* b = box2d.GetBodyList(); b; b = b->GetNext())
+    if (PhysicsWorld::IsRetired(*b)) waiting[b] = b->GetPosition();
+  EXPECT_GT(waiting.size(), 200u);
+
+  GameObject& runner = Ball("runner", {-1, 7.5f}, 0.3f);  // between two rows, overlapping both
+  Body(runner).SetVelocity({90, 0});
+  Body(survivor).SetVelocity({-90, 0});  // along its row, through the ball it touched there
+  GameObject& sensor = Ball("sensor", {10, 3}, 0.5f, true);
+  int steps = 0;
+  for (; box2d.GetBodyCount() > 3 && steps < 50; ++steps) {
+    Step();
+    for (const b2Body* b = box2d.GetBodyList(); b; b = b->GetNext()) {
+      if (!PhysicsWorld::IsRetired(*b)) continue;
+      ASSERT_EQ(b->GetPosition(), waiting.at(b)) << "step " << steps;
+    }
+    ASSERT_EQ(Body(runner).velocity(), (Vec2{90, 0})) << "step " << steps;
+    ASSERT_EQ(Body(survivor).velocity(), (Vec2{-90, 0})) << "step " << steps;
+  }
+  EXPECT_LE(steps, 12);  // 32 a step at least, an eighth of those waiting if more
+  EXPECT_GT(runner.transform().position().x, 10);
+  EXPECT_EQ(Log(runner), Entries{});
+  Entries met = Log(survivor);  // all before the kill
+  std::sort(met.begin(), met.end());
+  EXPECT_EQ(met, (Entries{"enter v18.7", "enter v19.6", "enter v19.8"}));
+  EXPECT_EQ(Log(sensor), Entries{});
 }
 
 // A bullet overlapping two viruses: the first virus to hear of it destroys the bullet and
