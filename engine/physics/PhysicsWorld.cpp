@@ -21,10 +21,10 @@ constexpr int kPositionIterations = 3;
 
 // Bodies and transforms live apart in memory: the loops over them fetch a few ahead.
 constexpr size_t kAhead = 8;
-// What the syncs read of a transform: its parent, pose and change count.
-constexpr size_t kTransformHead = 40;
-// Box2D keeps a body's flags and pose in its first 56 bytes, and its velocity right after.
-constexpr size_t kBodyPose = 56, kBodyMotion = 72;
+// What the syncs read of a transform: its parent, pose and change count (and its children).
+constexpr size_t kTransformHead = 40, kTransformFamily = 64;
+// Box2D keeps a body's flags and pose in its first 60 bytes, and its velocity right after.
+constexpr size_t kBodyPose = 60, kBodyMotion = 72;
 
 // Retired bodies leaving Box2D per step, at least (an eighth of the queue if that is more).
 constexpr size_t kRetiredPerStep = 32;
@@ -68,14 +68,16 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 
 // ---- bodies --------------------------------------------------------------------------------
 
-void PhysicsWorld::AddBody(b2Body& body, Transform& transform) {
-  if (TrackSlot(body) != 0) return;
+uint32_t PhysicsWorld::AddBody(b2Body& body, Transform& transform) {
+  if (uintptr_t slot = TrackSlot(body); slot != 0) return static_cast<uint32_t>(slot - 1);
   Vec3 p = transform.position();
   float r = transform.rotation();
   body.SetTransform({p.x, p.y}, r * kDegToRad);
-  tracked_.push_back({&body, &transform, p.xy(), r, transform.changeCount(), body.GetPosition(), body.GetAngle()});
+  tracked_.push_back(
+      {&body, &transform, p.xy(), r, transform.changeCount(), body.GetPosition(), body.GetAngle(), false});
   TrackSlot(body) = tracked_.size();
   Run({Deferred::kEnableBody, &body, nullptr, nullptr});
+  return static_cast<uint32_t>(tracked_.size() - 1);
 }
 
 bool PhysicsWorld::Untrack(b2Body& body) {
@@ -144,23 +146,13 @@ void PhysicsWorld::Flush() {
   deferred_.clear();
 }
 
-void PhysicsWorld::QueueMove(Rigidbody2D& body, b2Vec2 target) {
-  if (body.moveRound_ == moveRound_) {
-    moves_[body.moveSlot_].target = target;
-    return;
-  }
-  body.moveRound_ = moveRound_;
-  body.moveSlot_ = static_cast<uint32_t>(moves_.size());
-  moves_.push_back({&body, body.body_, target, {0, 0}});
-}
-
 void PhysicsWorld::CancelMove(Rigidbody2D& body) {
-  if (body.moveRound_ != moveRound_) return;
-  const Move& last = moves_.back();
+  if (body.moveRound_ != moves_.round) return;
+  const MoveQueue::Move& last = moves_.moves.back();
   last.rigidbody->moveSlot_ = body.moveSlot_;
-  moves_[body.moveSlot_] = last;
-  moves_.pop_back();
-  body.moveRound_ = moveRound_ - 1;
+  moves_.moves[body.moveSlot_] = last;
+  moves_.moves.pop_back();
+  body.moveRound_ = moves_.round - 1;
 }
 
 // ---- the step ------------------------------------------------------------------------------
@@ -173,12 +165,14 @@ void PhysicsWorld::AfterFixedUpdate(float step) {
   world_.Step(step, kVelocityIterations, kPositionIterations);
   FinishMoves();
   SyncToTransforms();
+  moves_.moves.clear();
+  ++moves_.round;
   DispatchContacts();
 }
 
 void PhysicsWorld::SyncFromTransforms() {
   for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
-    if (i + kAhead < n) Prefetch(tracked_[i + kAhead].transform, kTransformHead);
+    if (i + kAhead < n) Prefetch<kTransformHead>(tracked_[i + kAhead].transform);
     Tracked& t = tracked_[i];
     const Transform& transform = *t.transform;
     // A child moves with its parents, which its own count does not see.
@@ -197,68 +191,87 @@ void PhysicsWorld::SyncFromTransforms() {
   }
 }
 
-void PhysicsWorld::PrefetchMove(const Move& move) {
-  Prefetch(move.body, kBodyMotion);
-  Prefetch(move.rigidbody, 64);
-}
-
 void PhysicsWorld::StartMoves(float step) {
-  for (size_t i = 0, n = moves_.size(); i < n; ++i) {
-    if (i + kAhead < n) PrefetchMove(moves_[i + kAhead]);
-    Move& m = moves_[i];
+  std::vector<MoveQueue::Move>& moves = moves_.moves;
+  for (size_t i = 0, n = moves.size(); i < n; ++i) {
+    if (i + kAhead < n) Prefetch<kBodyMotion>(moves[i + kAhead].body);
+    MoveQueue::Move& m = moves[i];
     b2Body& b = *m.body;
     m.velocity = b.GetLinearVelocity();
     b2Vec2 d = m.target - b.GetPosition();
     b.SetLinearVelocity({d.x / step, d.y / step});
     // Gravity and drag would pull the body off the line to its target. The component holds the
     // same values as the body, so a body without them is left alone.
-    if (m.rigidbody->pulled_) {
+    if (m.pulled) {
       b.SetGravityScale(0);
       b.SetLinearDamping(0);
     }
   }
 }
 
+void PhysicsWorld::WriteBack(Tracked& t) {
+  if (!t.body->IsAwake()) return;
+  const b2Vec2& p = t.body->GetPosition();
+  float a = t.body->GetAngle();
+  bool moved = p != t.bodyPosition;
+  bool turned = a != t.bodyAngle;
+  if (!moved && !turned) return;
+  Transform& transform = *t.transform;
+  if (moved) {
+    transform.SetPosition({p.x, p.y, transform.position().z});
+    t.bodyPosition = p;
+  }
+  if (turned) {
+    transform.SetRotation(a * kRadToDeg);
+    t.bodyAngle = a;
+  }
+  t.seen = transform.changeCount();
+  t.position = transform.position().xy();
+  t.rotation = transform.rotation();
+}
+
+PhysicsWorld::Tracked* PhysicsWorld::TrackedOf(const MoveQueue::Move& move) {
+  if (move.trackIndex < tracked_.size() && tracked_[move.trackIndex].body == move.body) return &tracked_[move.trackIndex];
+  // Another body left since this one joined and took its place: look it up once.
+  uintptr_t slot = TrackSlot(*move.body);
+  if (slot == 0 || slot == kRetiredSlot) return nullptr;
+  move.rigidbody->trackIndex_ = static_cast<uint32_t>(slot - 1);
+  return &tracked_[slot - 1];
+}
+
 void PhysicsWorld::FinishMoves() {
-  for (size_t i = 0, n = moves_.size(); i < n; ++i) {
-    if (i + kAhead < n) PrefetchMove(moves_[i + kAhead]);
-    const Move& m = moves_[i];
+  const std::vector<MoveQueue::Move>& moves = moves_.moves;
+  for (size_t i = 0, n = moves.size(); i < n; ++i) {
+    if (i + kAhead < n) {
+      const MoveQueue::Move& next = moves[i + kAhead];
+      Prefetch<kBodyMotion>(next.body);
+      if (next.trackIndex < tracked_.size()) Prefetch<kTransformFamily>(tracked_[next.trackIndex].transform);
+    }
+    const MoveQueue::Move& m = moves[i];
     m.body->SetLinearVelocity(m.velocity);
-    if (m.rigidbody->pulled_) {
+    if (m.pulled) {
       m.body->SetGravityScale(m.rigidbody->gravityScale_);
       m.body->SetLinearDamping(m.rigidbody->drag_);
     }
+    Tracked* t = TrackedOf(m);
+    if (!t || t->transform->parent() || t->transform->childCount() != 0) continue;
+    WriteBack(*t);
+    t->written = true;
   }
-  moves_.clear();
-  ++moveRound_;
 }
 
 void PhysicsWorld::SyncToTransforms() {
   for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
-    if (i + kAhead < n) {
-      Prefetch(tracked_[i + kAhead].body, kBodyPose);
-      Prefetch(tracked_[i + kAhead].transform, kTransformHead);
+    if (i + kAhead < n && !tracked_[i + kAhead].written) {
+      Prefetch<kBodyPose>(tracked_[i + kAhead].body);
+      Prefetch<kTransformHead>(tracked_[i + kAhead].transform);
     }
     Tracked& t = tracked_[i];
-    if (!t.body->IsAwake()) continue;
-    const b2Vec2& p = t.body->GetPosition();
-    float a = t.body->GetAngle();
-    bool moved = p != t.bodyPosition;
-    bool turned = a != t.bodyAngle;
-    if (!moved && !turned) continue;
-    Transform& transform = *t.transform;
-    if (moved) {
-      transform.SetPosition({p.x, p.y, transform.position().z});
-      t.bodyPosition = p;
+    if (t.written) {
+      t.written = false;
+      continue;
     }
-    if (turned) {
-      transform.SetRotation(a * kRadToDeg);
-      t.bodyAngle = a;
-    }
-    // What the transform reads back, so only a change by game code counts as a move.
-    t.seen = transform.changeCount();
-    t.position = transform.position().xy();
-    t.rotation = transform.rotation();
+    WriteBack(t);
   }
 }
 
