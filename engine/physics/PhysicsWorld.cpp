@@ -194,7 +194,8 @@ void PhysicsWorld::SyncFromTransforms() {
 void PhysicsWorld::StartMoves(float step) {
   std::vector<MoveQueue::Move>& moves = moves_.moves;
   for (size_t i = 0, n = moves.size(); i < n; ++i) {
-    if (i + kAhead < n) Prefetch<kBodyMotion>(moves[i + kAhead].body);
+    // All of the body: the velocity set below wakes it, which clears its sleep timer at the end.
+    if (i + kAhead < n) Prefetch(moves[i + kAhead].body);
     MoveQueue::Move& m = moves[i];
     b2Body& b = *m.body;
     m.velocity = b.GetLinearVelocity();

@@ -32,9 +32,11 @@ void VelocidadeInimigos::MoverMultidao() {
   if (GameOver) return;
   const float step = engine::Time::fixedDeltaTime();
   // Every virus holds a handle to the ship, as a rule the same one: it is checked once per ship.
+  // Moving the viruses leaves the ship where it is, so its position is read once per ship too.
   const engine::Transform* ship = nullptr;
   uint32_t shipSlot = 0, shipGeneration = 0;
   bool shipHere = false;
+  engine::Vec3 shipAt;
   // Viruses, their objects and their bodies live apart in memory: fetch them well ahead. The
   // size and data stay in locals: moving a body cannot change the crowd.
   constexpr size_t kAhead = 8;
@@ -46,7 +48,7 @@ void VelocidadeInimigos::MoverMultidao() {
       const Member& next = crowd[i + kAhead];
       engine::Prefetch<64>(next.virus);  // its flags up to its heading
       engine::Prefetch<32>(next.transform);  // up to the pose
-      engine::Prefetch<64>(next.body);  // what MovePosition reads
+      engine::Prefetch<72>(next.body);  // what MovePosition reads, right after its component head
     }
     const Member& m = crowd[i];
     ScriptInimigo& virus = *m.virus;
@@ -57,9 +59,10 @@ void VelocidadeInimigos::MoverMultidao() {
       shipSlot = m.shipSlot;
       shipGeneration = m.shipGeneration;
       shipHere = static_cast<bool>(virus.player_);
+      if (shipHere) shipAt = ship->position();
     }
     engine::Vec3 here = m.transform->position();
-    m.body->MovePosition(shipHere ? virus.Rumo(here, virus.posicaoPlayer->position(), step, speed, 1)
+    m.body->MovePosition(shipHere ? virus.Rumo(here, shipAt, step, speed, 1)
                                   : engine::Vec2{here.x, here.y});
   }
 }
