@@ -21,8 +21,8 @@ constexpr int kPositionIterations = 3;
 
 // Bodies and transforms live apart in memory: the loops over them fetch a few ahead.
 constexpr size_t kAhead = 8;
-// What the syncs read of a transform: its parent, pose and change count (and its children).
-constexpr size_t kTransformHead = 40, kTransformFamily = 64;
+// What the syncs read of a transform: its parent, pose and change count.
+constexpr size_t kTransformHead = 40;
 // Box2D keeps a body's flags and pose in its first 60 bytes, and its velocity right after.
 constexpr size_t kBodyPose = 60, kBodyMotion = 72;
 
@@ -171,11 +171,13 @@ void PhysicsWorld::AfterFixedUpdate(float step) {
 }
 
 void PhysicsWorld::SyncFromTransforms() {
+  nested_ = false;
   for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
     if (i + kAhead < n) Prefetch<kTransformHead>(tracked_[i + kAhead].transform);
     Tracked& t = tracked_[i];
     const Transform& transform = *t.transform;
     // A child moves with its parents, which its own count does not see.
+    nested_ |= transform.parent() != nullptr;
     if (transform.changeCount() == t.seen && !transform.parent()) continue;
     t.seen = transform.changeCount();
     Vec3 p = transform.position();
@@ -210,7 +212,7 @@ void PhysicsWorld::StartMoves(float step) {
   }
 }
 
-void PhysicsWorld::WriteBack(Tracked& t) {
+inline void PhysicsWorld::WriteBack(Tracked& t) {
   if (!t.body->IsAwake()) return;
   const b2Vec2& p = t.body->GetPosition();
   float a = t.body->GetAngle();
@@ -241,12 +243,15 @@ PhysicsWorld::Tracked* PhysicsWorld::TrackedOf(const MoveQueue::Move& move) {
 }
 
 void PhysicsWorld::FinishMoves() {
+  // A transform's new position is set relative to its parent's pose, so with any tracked body
+  // in a hierarchy the transforms are written in the tracked order, after this pass.
+  const bool writeBack = !nested_;
   const std::vector<MoveQueue::Move>& moves = moves_.moves;
   for (size_t i = 0, n = moves.size(); i < n; ++i) {
     if (i + kAhead < n) {
       const MoveQueue::Move& next = moves[i + kAhead];
       Prefetch<kBodyMotion>(next.body);
-      if (next.trackIndex < tracked_.size()) Prefetch<kTransformFamily>(tracked_[next.trackIndex].transform);
+      if (writeBack && next.trackIndex < tracked_.size()) Prefetch<kTransformHead>(tracked_[next.trackIndex].transform);
     }
     const MoveQueue::Move& m = moves[i];
     m.body->SetLinearVelocity(m.velocity);
@@ -254,10 +259,11 @@ void PhysicsWorld::FinishMoves() {
       m.body->SetGravityScale(m.rigidbody->gravityScale_);
       m.body->SetLinearDamping(m.rigidbody->drag_);
     }
-    Tracked* t = TrackedOf(m);
-    if (!t || t->transform->parent() || t->transform->childCount() != 0) continue;
-    WriteBack(*t);
-    t->written = true;
+    if (!writeBack) continue;
+    if (Tracked* t = TrackedOf(m)) {
+      WriteBack(*t);
+      t->written = true;
+    }
   }
 }
 

@@ -124,7 +124,7 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   void SyncFromTransforms();
   void StartMoves(float step);
   /// Gives the moved bodies their own velocities back and, while their lines are at hand, shows
-  /// them in their transforms (top-level ones with no children, whose order does not matter).
+  /// them in their transforms (unless a tracked body is in a hierarchy, where order matters).
   void FinishMoves();
   /// Shows an awake body's new pose in its transform, noting what the transform reads back so
   /// only a change by game code counts as a move.
@@ -144,6 +144,7 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
 
   b2World world_;
   std::vector<Tracked> tracked_;
+  bool nested_ = false;  // some tracked transform had a parent when this step began
   MoveQueue moves_;
   std::vector<ContactEvent> events_, dispatching_;
   std::vector<Deferred> deferred_;

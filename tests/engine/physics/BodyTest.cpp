@@ -176,12 +176,13 @@ TEST_F(BodyTest, HomingBodiesKeepNoDrift) {
   for (size_t i = 0; i < viruses.size(); ++i) EXPECT_EQ(viruses[i]->transform().position().xy(), stoppedAt[i]);
 }
 
+class ReorderTest : public PhysicsScene, public ::testing::WithParamInterface<bool> {};
+
 // Moving bodies land on their targets and every transform shows its own body while others
 // leave and rejoin the simulation between steps (which reorders the bodies it tracks), pulled
-// or not, inside a hierarchy or at its top.
-TEST_F(BodyTest, HomingBodiesLandOnTargetWhileOthersLeaveAndRejoin) {
-  GameObject& cluster = world.CreateObject("cluster");
-  cluster.transform().SetPosition({0.5f, 0.5f});
+// or not, with all of them at the top of the hierarchy or some in it.
+TEST_P(ReorderTest, HomingBodiesLandOnTargetWhileOthersLeaveAndRejoin) {
+  const bool nested = GetParam();
   std::vector<Homing*> homing;
   for (int i = 0; i < 10; ++i) {
     GameObject& v = Ball(fmt::format("v{}", i), {3.0f * static_cast<float>(i), 0}, 0.3f);
@@ -190,8 +191,12 @@ TEST_F(BodyTest, HomingBodiesLandOnTargetWhileOthersLeaveAndRejoin) {
     h.target = {3.0f * static_cast<float>(i), 100};
     homing.push_back(&h);
   }
-  homing[0]->transform().SetParent(&cluster.transform());
-  world.CreateObject("badge", &homing[1]->transform());
+  if (nested) {
+    GameObject& cluster = world.CreateObject("cluster");
+    cluster.transform().SetPosition({0.5f, 0.5f});
+    homing[0]->transform().SetParent(&cluster.transform());
+    world.CreateObject("badge", &homing[1]->transform());
+  }
   std::vector<GameObject*> bystanders;
   for (int i = 0; i < 6; ++i) {
     GameObject& b = Ball(fmt::format("b{}", i), {3.0f * static_cast<float>(i), -20}, 0.3f);
@@ -221,8 +226,12 @@ TEST_F(BodyTest, HomingBodiesLandOnTargetWhileOthersLeaveAndRejoin) {
     for (GameObject* o : bystanders)
       ASSERT_EQ(o->transform().position().xy(), Body(*o).position()) << o->name() << " step " << step;
   }
-  EXPECT_EQ(homing[1]->transform().GetChild(0)->position(), homing[1]->transform().position());
+  if (nested) {
+    EXPECT_EQ(homing[1]->transform().GetChild(0)->position(), homing[1]->transform().position());
+  }
 }
+INSTANTIATE_TEST_SUITE_P(Hierarchy, ReorderTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Nested" : "TopLevel"); });
 
 struct PullCase {
   const char* name;
