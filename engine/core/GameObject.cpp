@@ -33,6 +33,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t hooks, Co
   c->slot_ = static_cast<uint32_t>(components_.size());
   Component& added = *c;
   components_.push_back(std::move(c));
+  hooks_ |= hooks;
   world_.RegisterComponent(added, hooks);
   if (listed_) world_.ListComponent(added);
   if (live_ && activeInHierarchy_) world_.EnableComponent(added);

@@ -319,6 +319,9 @@ void PhysicsWorld::DispatchContacts() {
 
 void PhysicsWorld::Deliver(const ContactEvent& e, Collider2D& self, Collider2D& other) {
   GameObject& me = self.gameObject();
+  // A bomb's victims mostly have no contact hooks: their components are left unread.
+  if (!me.AnyComponentHooks(e.trigger ? detail::kTriggerEnter : e.begin ? detail::kCollisionEnter : detail::kCollisionExit))
+    return;
   GameObject& it = other.gameObject();
   // A destroyed object touches nothing more; a deactivated one did touch during the step, and
   // the exit that follows keeps the other side's enters and exits paired.
