@@ -62,9 +62,11 @@ class GameObject {
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  /// Whether any of its components overrides one of these hooks (`detail::HookBits`): a contact
-  /// is told to an object only when one does.
+  /// Whether any of its components overrides one of these hooks (`detail::HookBits`).
   bool AnyComponentHooks(uint8_t hooks) const { return (hooks_ & hooks) != 0; }
+  /// The places of its components that override a contact hook, a bit each; the last bit stands
+  /// for every place from 63 on. Contacts are told to these alone.
+  uint64_t contactComponents() const { return contactComponents_; }
 
   /// Called by Transform when the parent changes.
   void OnHierarchyChanged(bool wasActiveInHierarchy);
@@ -91,6 +93,7 @@ class GameObject {
   bool survivesLoad_ = false;
   bool listed_ = false;
   uint8_t hooks_ = 0;  // what its components override, together
+  uint64_t contactComponents_ = 0;
   std::vector<GameObject*>* tagList_ = nullptr;  // the world's list for the tag, while listed
   std::vector<std::unique_ptr<Component>> components_;
 };
@@ -103,6 +106,7 @@ enum HookBits : uint8_t {
   kCollisionEnter = 8,
   kCollisionExit = 16,
   kTriggerEnter = 32,
+  kContactHooks = kCollisionEnter | kCollisionExit | kTriggerEnter,
 };
 template <class T>
 constexpr uint8_t HooksOf() {

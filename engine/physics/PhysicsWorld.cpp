@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <box2d/b2_body.h>
@@ -319,7 +320,7 @@ void PhysicsWorld::DispatchContacts() {
 
 void PhysicsWorld::Deliver(const ContactEvent& e, Collider2D& self, Collider2D& other) {
   GameObject& me = self.gameObject();
-  // A bomb's victims mostly have no contact hooks: their components are left unread.
+  // A crowd's components mostly have no contact hooks: only those with one are read.
   if (!me.AnyComponentHooks(e.trigger ? detail::kTriggerEnter : e.begin ? detail::kCollisionEnter : detail::kCollisionExit))
     return;
   GameObject& it = other.gameObject();
@@ -328,16 +329,24 @@ void PhysicsWorld::Deliver(const ContactEvent& e, Collider2D& self, Collider2D& 
   auto live = [&] { return Takes(me) && (!e.begin || !it.isDestroying()); };
   if (!live()) return;
   const auto& components = me.components();
+  const size_t n = components.size();
   Collision2D collision{&other, &self};
-  for (size_t i = 0, n = components.size(); i < n && live(); ++i) {
-    Component& c = *components[i];
-    if (!c.isActiveAndEnabled()) continue;
+  auto tell = [&](Component& c) {
+    if (!c.isActiveAndEnabled()) return;
     if (e.trigger)
       c.OnTriggerEnter2D(other);
     else if (e.begin)
       c.OnCollisionEnter2D(collision);
     else
       c.OnCollisionExit2D(collision);
+  };
+  for (uint64_t places = me.contactComponents(); places && live(); places &= places - 1) {
+    const auto i = static_cast<size_t>(std::countr_zero(places));
+    if (i < 63) {
+      tell(*components[i]);
+      continue;
+    }
+    for (size_t j = 63; j < n && live(); ++j) tell(*components[j]);
   }
 }
 
