@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -67,6 +68,11 @@ class GameObject {
   /// The places of its components that override a contact hook, a bit each; the last bit stands
   /// for every place from 63 on. Contacts are told to these alone.
   uint64_t contactComponents() const { return contactComponents_; }
+  /// Starts fetching its flags and component list, for loops over objects scattered in memory.
+  void PrefetchState() const {
+    Prefetch(&activeSelf_, static_cast<size_t>(reinterpret_cast<const char*>(&components_ + 1) -
+                                               reinterpret_cast<const char*>(&activeSelf_)));
+  }
 
   /// Called by Transform when the parent changes.
   void OnHierarchyChanged(bool wasActiveInHierarchy);

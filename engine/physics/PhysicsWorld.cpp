@@ -22,6 +22,8 @@ constexpr int kPositionIterations = 3;
 
 // Bodies and transforms live apart in memory: the loops over them fetch a few ahead.
 constexpr size_t kAhead = 8;
+// What the engine reads of any component first: its class and owner, and its flags.
+constexpr size_t kComponentHead = 24;
 // What the syncs read of a transform: its parent, pose and change count.
 constexpr size_t kTransformHead = 40;
 // Box2D keeps a body's flags and pose in its first 56 bytes, and its velocity right after.
@@ -306,7 +308,30 @@ void PhysicsWorld::DispatchContacts() {
   // Hooks may end contacts (recorded into events_ for the next dispatch) while this list runs.
   std::swap(events_, dispatching_);
   inHooks_ = true;
-  for (const ContactEvent& e : dispatching_) {
+  // A bomb's victims lie apart in memory: each contact's chain of reads (its colliders, their
+  // objects, the objects' component lists, the components with contact hooks) is fetched in
+  // stages a few contacts ahead. What a contact recorded in this step names is freed in a later
+  // frame at the earliest, so reading ahead through it is safe even if it is on its way out.
+  const size_t n = dispatching_.size();
+  auto ahead = [&](size_t i, auto fetch) {
+    if (i >= n) return;
+    fetch(*static_cast<const Collider2D*>(dispatching_[i].a.address()));
+    fetch(*static_cast<const Collider2D*>(dispatching_[i].b.address()));
+  };
+  constexpr size_t kStage = 2;
+  for (size_t i = 0; i < n; ++i) {
+    ahead(i + 4 * kStage, [](const Collider2D& c) { Prefetch(&c, kComponentHead); });
+    ahead(i + 3 * kStage, [](const Collider2D& c) { c.gameObject().PrefetchState(); });
+    ahead(i + 2 * kStage, [](const Collider2D& c) {
+      const auto& list = c.gameObject().components();
+      Prefetch(list.data(), list.size() * sizeof(list[0]));
+    });
+    ahead(i + kStage, [](const Collider2D& c) {
+      const GameObject& o = c.gameObject();
+      for (uint64_t places = o.contactComponents() & ~(uint64_t{1} << 63); places; places &= places - 1)
+        Prefetch(o.components()[static_cast<size_t>(std::countr_zero(places))].get(), kComponentHead);
+    });
+    const ContactEvent& e = dispatching_[i];
     Collider2D* a = e.a.get();
     Collider2D* b = e.b.get();
     if (!a || !b) continue;  // a destroyed object's contacts end without callbacks

@@ -86,6 +86,7 @@ bool EffectBatch::Adopt(engine::GameObject& host) {
   // Each copy's own cap was far above one burst; shared, the cap must not cut copies short.
   particles_->maxParticles = std::numeric_limits<int>::max();
   particles_->Reserve(burst_ * kCopiesReserved);
+  copies_.reserve(kCopiesReserved);
   if (look_) {
     sortingOrder = look_->sortingOrder;
     look_->SetEnabled(false);
