@@ -12,6 +12,17 @@ namespace engine {
 
 namespace {
 double Now() { return World::Current() ? World::Current()->clock().unscaledTime : 0.0; }
+
+// One object per scene sounds every clip played at a point (a bomb's hundred kills make no
+// hundred objects), and their sounds stop with the scene as their own objects' did.
+struct ClipsAtPoint {
+  Ref<AudioSource> source;
+  // The clip started last, in which frame and on which voice.
+  const AudioClip* clip = nullptr;
+  int64_t frame = 0;
+  VoiceId voice = kNoVoice;
+};
+ClipsAtPoint clipsAtPoint;
 }  // namespace
 
 void AudioSource::Awake() {
@@ -72,25 +83,20 @@ int AudioSource::voiceCount() const {
   return static_cast<int>(voices_.size());
 }
 
-void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 /*position*/, float volume) {
+void AudioSource::PrepareClipAtPoint() {
   World* world = World::Current();
-  if (!clip || !world) return;
-  // One object per scene sounds them all (a bomb's hundred kills make no hundred objects), and
-  // their sounds stop with the scene as their own objects' did. Sounds are not placed in space.
-  static Ref<AudioSource> shared;
-  struct Started {
-    const AudioClip* clip = nullptr;
-    int64_t frame = 0;
-    VoiceId voice = kNoVoice;
-  };
-  static Started last;
-  if (!shared) {
-    shared = &world->CreateObject("One shot audio").AddComponent<AudioSource>();
-    last = {};
-  }
-  AudioSource& source = *shared;
+  if (world && !clipsAtPoint.source)
+    clipsAtPoint = {&world->CreateObject("One shot audio").AddComponent<AudioSource>()};
+}
+
+void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 /*position*/, float volume) {
+  if (!clip || !World::Current()) return;
+  // Sounds are not placed in space: all come from the shared source.
+  PrepareClipAtPoint();
+  ClipsAtPoint& last = clipsAtPoint;
+  AudioSource& source = *last.source;
   const float scale = Clamp(volume, 0, 1);
-  const int64_t frame = world->clock().frameCount;
+  const int64_t frame = World::Current()->clock().frameCount;
   // The same clip started again in the same frame would sound in step with the first: that
   // voice only gets louder, as the two would add up in the mix.
   if (last.clip == clip.get() && last.frame == frame &&
@@ -105,7 +111,9 @@ void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 /
   source.Prune();
   const VoiceId id = Audio::Backend().Play(*clip, source.Effective(scale), false);
   source.voices_.push_back({id, scale, Now() + clip->length(), false});
-  last = {clip.get(), frame, id};
+  last.clip = clip.get();
+  last.frame = frame;
+  last.voice = id;
 }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ class AudioSource : public Component {
   /// Plays `clip` once at `volume` (0..1) until it ends or the scene goes; `position` is not
   /// heard. The same clip played again in one frame raises that voice's volume (up to 1) instead.
   static void PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 position, float volume = 1);
+  /// Makes the scene's object that sounds those clips, which the first of them would make.
+  static void PrepareClipAtPoint();
 
   void Awake() override;
   void OnDisable() override { Stop(); }

@@ -69,7 +69,7 @@ class Component {
   bool unlisted_ = false;  // its object, being destroyed, left the lookup lists for good
   bool startedRoutines_ = false;  // ever: lets teardown skip the search for its routines
   bool dispatch_ = false;  // started, enabled, active and not being destroyed: gets updates
-  uint8_t hooks_ = 0;      // which per-frame hooks the class overrides (World::Hook bits)
+  uint8_t hooks_ = 0;      // which hooks the class overrides (detail::HookBits)
   ComponentTypeId type_ = 0;
   uint32_t slot_ = 0;      // place among its object's components
 };

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 
 namespace engine {
@@ -33,6 +35,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t hooks, Co
   c->slot_ = static_cast<uint32_t>(components_.size());
   Component& added = *c;
   components_.push_back(std::move(c));
+  hooks_ |= hooks;
+  if (hooks & detail::kContactHooks) contactComponents_ |= uint64_t{1} << std::min<uint32_t>(added.slot_, 63);
   world_.RegisterComponent(added, hooks);
   if (listed_) world_.ListComponent(added);
   if (live_ && activeInHierarchy_) world_.EnableComponent(added);

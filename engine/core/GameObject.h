@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -62,6 +63,16 @@ class GameObject {
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Whether any of its components overrides one of these hooks (`detail::HookBits`).
+  bool AnyComponentHooks(uint8_t hooks) const { return (hooks_ & hooks) != 0; }
+  /// The places of its components that override a contact hook, a bit each; the last bit stands
+  /// for every place from 63 on. Contacts are told to these alone.
+  uint64_t contactComponents() const { return contactComponents_; }
+  /// Starts fetching its flags and component list, for loops over objects scattered in memory.
+  void PrefetchState() const {
+    Prefetch(&activeSelf_, static_cast<size_t>(reinterpret_cast<const char*>(&components_ + 1) -
+                                               reinterpret_cast<const char*>(&activeSelf_)));
+  }
 
   /// Called by Transform when the parent changes.
   void OnHierarchyChanged(bool wasActiveInHierarchy);
@@ -87,18 +98,34 @@ class GameObject {
   bool removing_ = false;
   bool survivesLoad_ = false;
   bool listed_ = false;
+  uint8_t hooks_ = 0;  // what its components override, together
+  uint64_t contactComponents_ = 0;
   std::vector<GameObject*>* tagList_ = nullptr;  // the world's list for the tag, while listed
   std::vector<std::unique_ptr<Component>> components_;
 };
 
 namespace detail {
-enum HookBits : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+enum HookBits : uint8_t {
+  kFixedUpdate = 1,
+  kUpdate = 2,
+  kLateUpdate = 4,
+  kCollisionEnter = 8,
+  kCollisionExit = 16,
+  kTriggerEnter = 32,
+  kContactHooks = kCollisionEnter | kCollisionExit | kTriggerEnter,
+};
 template <class T>
 constexpr uint8_t HooksOf() {
   uint8_t bits = 0;
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) bits |= kFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) bits |= kUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) bits |= kLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(Collision2D&)>)
+    bits |= kCollisionEnter;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit2D), void (Component::*)(Collision2D&)>)
+    bits |= kCollisionExit;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D&)>)
+    bits |= kTriggerEnter;
   return bits;
 }
 }  // namespace detail

@@ -1,8 +1,9 @@
 #pragma once
 // Asks the processor to start fetching an object the code will touch soon: every cache line
-// that holds one of its first `Bytes` bytes (all of it by default). Loops over objects
+// that holds one of its first bytes, as many as given (all of it by default). Loops over objects
 // scattered in memory issue this a few elements ahead, for the part of each they read.
-// The count is fixed when compiled, so a call is one prefetch per line it may span and no loop.
+// With the count fixed when compiled a call is one prefetch per line it may span and no loop,
+// so hot loops use that form; a count known only at run time (a list's length) takes the loop.
 // A prefetch never faults: a null or stale pointer only fetches nothing useful.
 #include <algorithm>
 #include <cstddef>
@@ -28,6 +29,15 @@ inline void Prefetch(const T* object) {
 template <class T>
 inline void Prefetch(const T* object) {
   Prefetch<sizeof(T)>(object);
+}
+
+template <class T>
+void Prefetch(const T* object, size_t bytes) {
+  if (!object) return;
+  constexpr uintptr_t kLine = 64;
+  const auto from = reinterpret_cast<uintptr_t>(object);
+  for (uintptr_t at = from & ~(kLine - 1); at < from + bytes; at += kLine)
+    __builtin_prefetch(reinterpret_cast<const void*>(at));
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ class Ref {
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
+  /// Where the target is or was, only to fetch memory ahead: never to read through unless get()
+  /// says it is alive.
+  const void* address() const { return ptr_; }
   uint32_t index() const { return index_; }
   uint32_t generation() const { return generation_; }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <box2d/b2_body.h>
@@ -21,6 +22,8 @@ constexpr int kPositionIterations = 3;
 
 // Bodies and transforms live apart in memory: the loops over them fetch a few ahead.
 constexpr size_t kAhead = 8;
+// What the engine reads of any component first: its class and owner, and its flags.
+constexpr size_t kComponentHead = 24;
 // What the syncs read of a transform: its parent, pose and change count.
 constexpr size_t kTransformHead = 40;
 // Box2D keeps a body's flags and pose in its first 60 bytes, and its velocity right after.
@@ -325,7 +328,30 @@ void PhysicsWorld::DispatchContacts() {
   // Hooks may end contacts (recorded into events_ for the next dispatch) while this list runs.
   std::swap(events_, dispatching_);
   inHooks_ = true;
-  for (const ContactEvent& e : dispatching_) {
+  // A bomb's victims lie apart in memory: each contact's chain of reads (its colliders, their
+  // objects, the objects' component lists, the components with contact hooks) is fetched in
+  // stages a few contacts ahead. What a contact recorded in this step names is freed in a later
+  // frame at the earliest, so reading ahead through it is safe even if it is on its way out.
+  const size_t n = dispatching_.size();
+  auto ahead = [&](size_t i, auto fetch) {
+    if (i >= n) return;
+    fetch(*static_cast<const Collider2D*>(dispatching_[i].a.address()));
+    fetch(*static_cast<const Collider2D*>(dispatching_[i].b.address()));
+  };
+  constexpr size_t kStage = 2;
+  for (size_t i = 0; i < n; ++i) {
+    ahead(i + 4 * kStage, [](const Collider2D& c) { Prefetch<kComponentHead>(&c); });
+    ahead(i + 3 * kStage, [](const Collider2D& c) { c.gameObject().PrefetchState(); });
+    ahead(i + 2 * kStage, [](const Collider2D& c) {
+      const auto& list = c.gameObject().components();
+      Prefetch(list.data(), list.size() * sizeof(list[0]));
+    });
+    ahead(i + kStage, [](const Collider2D& c) {
+      const GameObject& o = c.gameObject();
+      for (uint64_t places = o.contactComponents() & ~(uint64_t{1} << 63); places; places &= places - 1)
+        Prefetch<kComponentHead>(o.components()[static_cast<size_t>(std::countr_zero(places))].get());
+    });
+    const ContactEvent& e = dispatching_[i];
     Collider2D* a = e.a.get();
     Collider2D* b = e.b.get();
     if (!a || !b) continue;  // a destroyed object's contacts end without callbacks
@@ -339,22 +365,33 @@ void PhysicsWorld::DispatchContacts() {
 
 void PhysicsWorld::Deliver(const ContactEvent& e, Collider2D& self, Collider2D& other) {
   GameObject& me = self.gameObject();
+  // A crowd's components mostly have no contact hooks: only those with one are read.
+  if (!me.AnyComponentHooks(e.trigger ? detail::kTriggerEnter : e.begin ? detail::kCollisionEnter : detail::kCollisionExit))
+    return;
   GameObject& it = other.gameObject();
   // A destroyed object touches nothing more; a deactivated one did touch during the step, and
   // the exit that follows keeps the other side's enters and exits paired.
   auto live = [&] { return Takes(me) && (!e.begin || !it.isDestroying()); };
   if (!live()) return;
   const auto& components = me.components();
+  const size_t n = components.size();
   Collision2D collision{&other, &self};
-  for (size_t i = 0, n = components.size(); i < n && live(); ++i) {
-    Component& c = *components[i];
-    if (!c.isActiveAndEnabled()) continue;
+  auto tell = [&](Component& c) {
+    if (!c.isActiveAndEnabled()) return;
     if (e.trigger)
       c.OnTriggerEnter2D(other);
     else if (e.begin)
       c.OnCollisionEnter2D(collision);
     else
       c.OnCollisionExit2D(collision);
+  };
+  for (uint64_t places = me.contactComponents(); places && live(); places &= places - 1) {
+    const auto i = static_cast<size_t>(std::countr_zero(places));
+    if (i < 63) {
+      tell(*components[i]);
+      continue;
+    }
+    for (size_t j = 63; j < n && live(); ++j) tell(*components[j]);
   }
 }
 

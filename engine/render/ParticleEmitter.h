@@ -3,6 +3,7 @@
 // straight under gravity while size and colour move from start to end over their life.
 // Particles stay where they were emitted (world space) and use their own random sequence, so
 // effects never disturb the game's seeded generator.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -42,6 +43,8 @@ class ParticleEmitter : public Renderable {
   /// Emits `count` particles at once from `origin` (world space) instead.
   void EmitFrom(Vec2 origin, int count);
   void Clear() { particles_.clear(); }
+  /// Room for `count` particles in all, so emitting up to there allocates nothing.
+  void Reserve(int count) { particles_.reserve(static_cast<size_t>(std::max(count, 0))); }
   /// Restarts the random sequence from `seed`; waking seeds it from the object's identity.
   void SetSeed(uint32_t seed);
   int particleCount() const { return static_cast<int>(particles_.size()); }

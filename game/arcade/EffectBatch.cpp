@@ -17,9 +17,23 @@ namespace swarmfire {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // as the world's delayed destruction
+// A bomb in a full arena: its copies' particles fit without the emitter growing mid-burst.
+constexpr int kCopiesReserved = 160;
 }  // namespace
 
 void EffectBatch::Play(const engine::Prefab& effect, engine::Vec3 position, float seconds) {
+  if (EffectBatch* batch = For(effect)) {
+    batch->Add(position, seconds);
+    return;
+  }
+  engine::World& world = *engine::World::Current();
+  engine::GameObject& copy = world.Instantiate(effect, position, 0.0f);
+  world.Destroy(copy, seconds);
+}
+
+void EffectBatch::Prepare(const engine::Prefab& effect) { For(effect); }
+
+EffectBatch* EffectBatch::For(const engine::Prefab& effect) {
   struct Entry {
     engine::Ref<EffectBatch> batch;  // empty again once its scene is gone
     bool burst = true;
@@ -47,12 +61,7 @@ void EffectBatch::Play(const engine::Prefab& effect, engine::Vec3 position, floa
     }
     world.EndConstruction();
   }
-  if (EffectBatch* batch = entry.batch.get()) {
-    batch->Add(position, seconds);
-    return;
-  }
-  engine::GameObject& copy = world.Instantiate(effect, position, 0.0f);
-  world.Destroy(copy, seconds);
+  return entry.batch.get();
 }
 
 bool EffectBatch::Adopt(engine::GameObject& host) {
@@ -76,6 +85,8 @@ bool EffectBatch::Adopt(engine::GameObject& host) {
   burst->SetEnabled(false);
   // Each copy's own cap was far above one burst; shared, the cap must not cut copies short.
   particles_->maxParticles = std::numeric_limits<int>::max();
+  particles_->Reserve(burst_ * kCopiesReserved);
+  copies_.reserve(kCopiesReserved);
   if (look_) {
     sortingOrder = look_->sortingOrder;
     look_->SetEnabled(false);

@@ -24,6 +24,8 @@ class EffectBatch : public engine::Renderable {
   /// EffectBurst, and at most a sprite animated through one state, on one object) are
   /// instantiated that way.
   static void Play(const engine::Prefab& effect, engine::Vec3 position, float seconds);
+  /// Makes the scene's batch for `effect`, which its first Play would make.
+  static void Prepare(const engine::Prefab& effect);
 
   void Update() override;
   void Draw(engine::DrawList& list, const engine::View& view) override;
@@ -34,6 +36,8 @@ class EffectBatch : public engine::Renderable {
     float animationTime;
     double endsAt;  // game time
   };
+  /// The scene's batch for `effect`, made on first use; nullptr when the template is not a burst.
+  static EffectBatch* For(const engine::Prefab& effect);
   /// Takes over a freshly built copy of the template as the batch; false when it is not a burst.
   bool Adopt(engine::GameObject& host);
   void Add(engine::Vec3 position, float seconds);

@@ -14,6 +14,10 @@ namespace swarmfire {
 void MatadorInimigos::Awake() {
   isDead = false;
   pontos = engine::FindObjectOfType<Pontuacao>();
+  // A bomb's first kills then find the shared effects and sound ready.
+  for (const engine::Prefab* effect : {ParticulaTiro, ParticulaExplosao, ParticulaFumaca})
+    if (effect) EffectBatch::Prepare(*effect);
+  if (somMorte) engine::AudioSource::PrepareClipAtPoint();
 }
 
 void MatadorInimigos::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -117,6 +117,18 @@ TEST_F(AudioSourceTest, DeactivationStopsEverythingItPlays) {
   EXPECT_EQ(backend->voices.size(), 2u);
 }
 
+TEST_F(AudioSourceTest, ClipsAtPointPlayFromTheObjectMadeReadyBefore) {
+  AudioSource::PrepareClipAtPoint();
+  AudioSource::PrepareClipAtPoint();
+  GameObject* holder = world.FindByName("One shot audio");
+  ASSERT_NE(holder, nullptr);
+  AudioSource::PlayClipAtPoint(Clip(0.3f), {0, 0}, 1);
+  EXPECT_EQ(holder->GetComponent<AudioSource>()->voiceCount(), 1);
+  int holders = 0;
+  world.ForEachObject([&](GameObject& o) { holders += o.name() == "One shot audio"; });
+  EXPECT_EQ(holders, 1);
+}
+
 TEST_F(AudioSourceTest, ClipsAtPointShareOneObjectAndOneVoicePerClipAndFrame) {
   auto kill = Clip(0.3f), coin = Clip(0.1f);
   AudioSource::PlayClipAtPoint(kill, {1, 2}, 0.4f);

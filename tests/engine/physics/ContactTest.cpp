@@ -222,6 +222,34 @@ TEST_F(ContactTest, DestroyedCrowdLeavesBox2DOverTheNextStepsAndMeetsNothingMean
   EXPECT_EQ(Log(sensor), Entries{});
 }
 
+// Contacts are told to the components with a contact hook only, in their order, however many
+// components come before them (past the 63 places tracked one by one too).
+TEST_F(ContactTest, EveryComponentWithAHookHearsInOrderAmongMany) {
+  physics().SetGravity({0, 0});
+  GameObject& crowd = Ball("crowd", {0, 0});
+  Ball("bomb", {0.5f, 0}, 0.5f, true);
+  struct Plain : Component {};
+  struct Ear : Component {
+    std::vector<int>* heard = nullptr;
+    int place = 0;
+    void OnTriggerEnter2D(Collider2D&) override { heard->push_back(place); }
+  };
+  std::vector<int> heard;
+  const std::vector<int> ears{3, 40, 62, 63, 64, 69};
+  for (int place = static_cast<int>(crowd.components().size()); place < 70; ++place) {
+    if (std::find(ears.begin(), ears.end(), place) == ears.end()) {
+      crowd.AddComponent<Plain>();
+      continue;
+    }
+    auto& ear = crowd.AddComponent<Ear>();
+    ear.heard = &heard;
+    ear.place = place;
+  }
+  Step();
+  EXPECT_EQ(heard, ears);
+  EXPECT_EQ(Log(crowd), (Entries{"trigger bomb"}));
+}
+
 // A bullet overlapping two viruses: the first virus to hear of it destroys the bullet and
 // itself, as a virus does; nothing is told to or about the destroyed objects afterwards.
 TEST_F(ContactTest, DestroyInsideHooks) {

@@ -70,5 +70,20 @@ TEST_F(EffectBatchTest, BurstCopiesShareOneObjectAndLeaveWhenTheirOwnWouldHaveGo
   EXPECT_EQ(CopiesShown(), 1u);
 }
 
+// A virus readies its death effects when it wakes: the batch is there, showing nothing, and the
+// first kill makes no object.
+TEST_F(EffectBatchTest, APreparedBatchShowsNothingUntilPlayed) {
+  EffectBatch::Prepare(burst_);
+  EffectBatch::Prepare(burst_);
+  EffectBatch::Prepare(heavy_);  // more than a burst: nothing to make ready
+  EXPECT_EQ(Objects("burst"), 1);
+  EXPECT_EQ(Objects("heavy"), 0);
+  EXPECT_EQ(CopiesShown(), 0u);
+  EXPECT_EQ(world.FindByName("burst")->GetComponent<engine::ParticleEmitter>()->particleCount(), 0);
+  EffectBatch::Play(burst_, {1, 2}, 0.8f);
+  EXPECT_EQ(Objects("burst"), 1);
+  EXPECT_EQ(CopiesShown(), 1u);
+}
+
 }  // namespace
 }  // namespace swarmfire::testing
