@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/MoveQueue.h"
 
 class b2Body;
@@ -58,6 +59,8 @@ class Rigidbody2D : public Component {
     moveSlot_ = static_cast<uint32_t>(moves_->moves.size());
     moves_->moves.push_back({this, body_, {target.x, target.y}, {0, 0}, trackIndex_, pulled_});
   }
+  /// Fetches ahead what MovePosition reads, for loops that move many bodies.
+  void PrefetchMove() const { Prefetch<1>(&moves_); }  // they share its line
   /// One-off force or impulse through the centre of mass; ignored unless dynamic and in the world.
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
 
@@ -76,8 +79,13 @@ class Rigidbody2D : public Component {
   void RefreshPull();
   void Place(Vec2 target);
 
-  // What MovePosition reads comes first, in the 32 bytes after the component's own fields.
-  MoveQueue* moves_ = nullptr;
+  PhysicsWorld* physics_ = nullptr;
+  float mass_ = 1;
+  float gravityScale_ = 1;
+  float drag_ = 0;
+  // What MovePosition reads, on a cache line of its own: a crowd moved each step touches one
+  // line of each of its bodies' components.
+  alignas(64) MoveQueue* moves_ = nullptr;
   b2Body* body_ = nullptr;
   // Where the pending MovePosition sits in the queue, valid in its round only.
   uint32_t moveRound_ = ~0u;
@@ -87,10 +95,6 @@ class Rigidbody2D : public Component {
   bool inWorld_ = false;
   bool pulled_ = true;  // gravity or drag is on: a move turns them off for its step
   bool freezeRotation_ = false;
-  PhysicsWorld* physics_ = nullptr;
-  float mass_ = 1;
-  float gravityScale_ = 1;
-  float drag_ = 0;
   Vec2 velocity_;  // kept until the body exists
 };
 

@@ -48,7 +48,7 @@ void VelocidadeInimigos::MoverMultidao() {
       const Member& next = crowd[i + kAhead];
       engine::Prefetch<64>(next.virus);  // its flags up to its heading
       engine::Prefetch<32>(next.transform);  // up to the pose
-      engine::Prefetch<72>(next.body);  // what MovePosition reads, right after its component head
+      if (next.body) next.body->PrefetchMove();
     }
     const Member& m = crowd[i];
     ScriptInimigo& virus = *m.virus;
