@@ -179,8 +179,8 @@ void PhysicsWorld::SyncFromTransforms() {
     if (i + kAhead < n) Prefetch<kTransformHead>(tracked_[i + kAhead].transform);
     Tracked& t = tracked_[i];
     const Transform& transform = *t.transform;
-    // A child moves with its parents, which its own count does not see.
     nested_ |= transform.parent() != nullptr;
+    // A child moves with its parents, which its own count does not see.
     if (transform.changeCount() == t.seen && !transform.parent()) continue;
     t.seen = transform.changeCount();
     Vec3 p = transform.position();
@@ -237,7 +237,8 @@ inline void PhysicsWorld::WriteBack(Tracked& t) {
 }
 
 PhysicsWorld::Tracked* PhysicsWorld::TrackedOf(const MoveQueue::Move& move) {
-  if (move.trackIndex < tracked_.size() && tracked_[move.trackIndex].body == move.body) return &tracked_[move.trackIndex];
+  if (move.trackIndex < tracked_.size() && tracked_[move.trackIndex].body == move.body)
+    return &tracked_[move.trackIndex];
   // Another body left since this one joined and took its place: look it up once.
   uintptr_t slot = TrackSlot(*move.body);
   if (slot == 0 || slot == kRetiredSlot) return nullptr;
