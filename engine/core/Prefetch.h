@@ -7,8 +7,9 @@
 
 namespace engine {
 
+// Always inlined: GCC takes a call that only prefetches for one without effect, and drops it.
 template <class T>
-void Prefetch(const T* object, size_t bytes = sizeof(T)) {
+[[gnu::always_inline]] inline void Prefetch(const T* object, size_t bytes = sizeof(T)) {
   if (!object) return;
   constexpr uintptr_t kLine = 64;
   const auto from = reinterpret_cast<uintptr_t>(object);
