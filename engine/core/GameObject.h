@@ -69,7 +69,7 @@ class GameObject {
   /// for every place from 63 on. Contacts are told to these alone.
   uint64_t contactComponents() const { return contactComponents_; }
   /// Starts fetching its flags and component list, for loops over objects scattered in memory.
-  void PrefetchState() const {
+  [[gnu::always_inline]] void PrefetchState() const {
     Prefetch(&activeSelf_, static_cast<size_t>(reinterpret_cast<const char*>(&components_ + 1) -
                                                reinterpret_cast<const char*>(&activeSelf_)));
   }

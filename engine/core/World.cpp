@@ -319,8 +319,10 @@ void World::EndOfFrame() {
     }
   }
   while (!destroyQueue_.empty()) {
-    auto queue = std::move(destroyQueue_);
+    // Both lists keep their room from frame to frame: a bomb's kills grow neither again.
+    std::swap(destroyQueue_, destroying_);
     destroyQueue_.clear();
+    const auto& queue = destroying_;
     // A crowd's objects and components lie apart in memory: fetch them in stages a few objects
     // ahead (the object, then its component list, then the components).
     constexpr size_t kAhead = 3;
@@ -332,6 +334,7 @@ void World::EndOfFrame() {
         for (auto& c : o->components_) Prefetch(c.get());
       if (GameObject* o = queue[i].get()) DestroyNow(*o);
     }
+    destroying_.clear();
   }
   if (pendingLoad_) {
     PendingLoad load = *pendingLoad_;

@@ -194,6 +194,7 @@ class World {
   mutable std::vector<bool> typeStale_;  // by type id: in staleTypes_
   std::vector<ComponentTypeId> typesSeen_;
   std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<GameObject>> destroying_;  // the queue being taken apart at the frame's end
   std::vector<DelayedDestroy> delayed_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;  // taken apart this frame
   // Out of every list and slot, unreachable; freed a share per frame so that a bomb killing a

@@ -334,24 +334,25 @@ void PhysicsWorld::DispatchContacts() {
   // stages a few contacts ahead. What a contact recorded in this step names is freed in a later
   // frame at the earliest, so reading ahead through it is safe even if it is on its way out.
   const size_t n = dispatching_.size();
-  auto ahead = [&](size_t i, auto fetch) {
-    if (i >= n) return;
-    fetch(*static_cast<const Collider2D*>(dispatching_[i].a.address()));
-    fetch(*static_cast<const Collider2D*>(dispatching_[i].b.address()));
+  auto side = [&](size_t i, bool first) {
+    const ContactEvent& e = dispatching_[i];
+    return static_cast<const Collider2D*>((first ? e.a : e.b).address());
   };
   constexpr size_t kStage = 2;
   for (size_t i = 0; i < n; ++i) {
-    ahead(i + 4 * kStage, [](const Collider2D& c) { Prefetch<kComponentHead>(&c); });
-    ahead(i + 3 * kStage, [](const Collider2D& c) { c.gameObject().PrefetchState(); });
-    ahead(i + 2 * kStage, [](const Collider2D& c) {
-      const auto& list = c.gameObject().components();
-      Prefetch(list.data(), list.size() * sizeof(list[0]));
-    });
-    ahead(i + kStage, [](const Collider2D& c) {
-      const GameObject& o = c.gameObject();
-      for (uint64_t places = o.contactComponents() & ~(uint64_t{1} << 63); places; places &= places - 1)
-        Prefetch<kComponentHead>(o.components()[static_cast<size_t>(std::countr_zero(places))].get());
-    });
+    for (bool first : {true, false}) {
+      if (i + 4 * kStage < n) Prefetch<kComponentHead>(side(i + 4 * kStage, first));
+      if (i + 3 * kStage < n) side(i + 3 * kStage, first)->gameObject().PrefetchState();
+      if (i + 2 * kStage < n) {
+        const auto& list = side(i + 2 * kStage, first)->gameObject().components();
+        Prefetch(list.data(), list.size() * sizeof(list[0]));
+      }
+      if (i + kStage < n) {
+        const GameObject& o = side(i + kStage, first)->gameObject();
+        for (uint64_t places = o.contactComponents() & ~(uint64_t{1} << 63); places; places &= places - 1)
+          Prefetch<kComponentHead>(o.components()[static_cast<size_t>(std::countr_zero(places))].get());
+      }
+    }
     const ContactEvent& e = dispatching_[i];
     Collider2D* a = e.a.get();
     Collider2D* b = e.b.get();
