@@ -26,8 +26,8 @@ constexpr size_t kAhead = 8;
 constexpr size_t kComponentHead = 24;
 // What the syncs read of a transform: its parent, pose and change count.
 constexpr size_t kTransformHead = 40;
-// Box2D keeps a body's flags and pose in its first 56 bytes, and its velocity right after.
-constexpr size_t kBodyPose = 56, kBodyMotion = 72;
+// Box2D keeps a body's flags and pose in its first 60 bytes, and its velocity right after.
+constexpr size_t kBodyPose = 60, kBodyMotion = 72;
 
 // Retired bodies leaving Box2D per step, at least (an eighth of the queue if that is more).
 constexpr size_t kRetiredPerStep = 32;
@@ -71,14 +71,16 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 
 // ---- bodies --------------------------------------------------------------------------------
 
-void PhysicsWorld::AddBody(b2Body& body, Transform& transform) {
-  if (TrackSlot(body) != 0) return;
+uint32_t PhysicsWorld::AddBody(b2Body& body, Transform& transform) {
+  if (uintptr_t slot = TrackSlot(body); slot != 0) return static_cast<uint32_t>(slot - 1);
   Vec3 p = transform.position();
   float r = transform.rotation();
   body.SetTransform({p.x, p.y}, r * kDegToRad);
-  tracked_.push_back({&body, &transform, p.xy(), r, transform.changeCount(), body.GetPosition(), body.GetAngle()});
+  tracked_.push_back(
+      {&body, &transform, p.xy(), r, transform.changeCount(), body.GetPosition(), body.GetAngle(), false});
   TrackSlot(body) = tracked_.size();
   Run({Deferred::kEnableBody, &body, nullptr, nullptr});
+  return static_cast<uint32_t>(tracked_.size() - 1);
 }
 
 bool PhysicsWorld::Untrack(b2Body& body) {
@@ -147,23 +149,13 @@ void PhysicsWorld::Flush() {
   deferred_.clear();
 }
 
-void PhysicsWorld::QueueMove(Rigidbody2D& body, b2Vec2 target) {
-  if (body.moveRound_ == moveRound_) {
-    moves_[body.moveSlot_].target = target;
-    return;
-  }
-  body.moveRound_ = moveRound_;
-  body.moveSlot_ = static_cast<uint32_t>(moves_.size());
-  moves_.push_back({&body, body.body_, target, {0, 0}});
-}
-
 void PhysicsWorld::CancelMove(Rigidbody2D& body) {
-  if (body.moveRound_ != moveRound_) return;
-  const Move& last = moves_.back();
+  if (body.moveRound_ != moves_.round) return;
+  const MoveQueue::Move& last = moves_.moves.back();
   last.rigidbody->moveSlot_ = body.moveSlot_;
-  moves_[body.moveSlot_] = last;
-  moves_.pop_back();
-  body.moveRound_ = moveRound_ - 1;
+  moves_.moves[body.moveSlot_] = last;
+  moves_.moves.pop_back();
+  body.moveRound_ = moves_.round - 1;
 }
 
 // ---- the step ------------------------------------------------------------------------------
@@ -176,14 +168,18 @@ void PhysicsWorld::AfterFixedUpdate(float step) {
   world_.Step(step, kVelocityIterations, kPositionIterations);
   FinishMoves();
   SyncToTransforms();
+  moves_.moves.clear();
+  ++moves_.round;
   DispatchContacts();
 }
 
 void PhysicsWorld::SyncFromTransforms() {
+  nested_ = false;
   for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
-    if (i + kAhead < n) Prefetch(tracked_[i + kAhead].transform, kTransformHead);
+    if (i + kAhead < n) Prefetch<kTransformHead>(tracked_[i + kAhead].transform);
     Tracked& t = tracked_[i];
     const Transform& transform = *t.transform;
+    nested_ |= transform.parent() != nullptr;
     // A child moves with its parents, which its own count does not see.
     if (transform.changeCount() == t.seen && !transform.parent()) continue;
     t.seen = transform.changeCount();
@@ -200,68 +196,93 @@ void PhysicsWorld::SyncFromTransforms() {
   }
 }
 
-void PhysicsWorld::PrefetchMove(const Move& move) {
-  Prefetch(move.body, kBodyMotion);
-  Prefetch(move.rigidbody, 64);
-}
-
 void PhysicsWorld::StartMoves(float step) {
-  for (size_t i = 0, n = moves_.size(); i < n; ++i) {
-    if (i + kAhead < n) PrefetchMove(moves_[i + kAhead]);
-    Move& m = moves_[i];
+  std::vector<MoveQueue::Move>& moves = moves_.moves;
+  for (size_t i = 0, n = moves.size(); i < n; ++i) {
+    // All of the body: the velocity set below wakes it, which clears its sleep timer at the end.
+    if (i + kAhead < n) Prefetch(moves[i + kAhead].body);
+    MoveQueue::Move& m = moves[i];
     b2Body& b = *m.body;
     m.velocity = b.GetLinearVelocity();
     b2Vec2 d = m.target - b.GetPosition();
     b.SetLinearVelocity({d.x / step, d.y / step});
     // Gravity and drag would pull the body off the line to its target. The component holds the
     // same values as the body, so a body without them is left alone.
-    if (m.rigidbody->pulled_) {
+    if (m.pulled) {
       b.SetGravityScale(0);
       b.SetLinearDamping(0);
     }
   }
 }
 
+inline void PhysicsWorld::WriteBack(Tracked& t) {
+  if (!t.body->IsAwake()) return;
+  const b2Vec2& p = t.body->GetPosition();
+  float a = t.body->GetAngle();
+  bool moved = p != t.bodyPosition;
+  bool turned = a != t.bodyAngle;
+  if (!moved && !turned) return;
+  Transform& transform = *t.transform;
+  if (moved) {
+    transform.SetPosition({p.x, p.y, transform.position().z});
+    t.bodyPosition = p;
+  }
+  if (turned) {
+    transform.SetRotation(a * kRadToDeg);
+    t.bodyAngle = a;
+  }
+  t.seen = transform.changeCount();
+  t.position = transform.position().xy();
+  t.rotation = transform.rotation();
+}
+
+PhysicsWorld::Tracked* PhysicsWorld::TrackedOf(const MoveQueue::Move& move) {
+  if (move.trackIndex < tracked_.size() && tracked_[move.trackIndex].body == move.body)
+    return &tracked_[move.trackIndex];
+  // Another body left since this one joined and took its place: look it up once.
+  uintptr_t slot = TrackSlot(*move.body);
+  if (slot == 0 || slot == kRetiredSlot) return nullptr;
+  move.rigidbody->trackIndex_ = static_cast<uint32_t>(slot - 1);
+  return &tracked_[slot - 1];
+}
+
 void PhysicsWorld::FinishMoves() {
-  for (size_t i = 0, n = moves_.size(); i < n; ++i) {
-    if (i + kAhead < n) PrefetchMove(moves_[i + kAhead]);
-    const Move& m = moves_[i];
+  // A transform's new position is set relative to its parent's pose, so with any tracked body
+  // in a hierarchy the transforms are written in the tracked order, after this pass.
+  const bool writeBack = !nested_;
+  const std::vector<MoveQueue::Move>& moves = moves_.moves;
+  for (size_t i = 0, n = moves.size(); i < n; ++i) {
+    if (i + kAhead < n) {
+      const MoveQueue::Move& next = moves[i + kAhead];
+      Prefetch<kBodyMotion>(next.body);
+      if (writeBack && next.trackIndex < tracked_.size()) Prefetch<kTransformHead>(tracked_[next.trackIndex].transform);
+    }
+    const MoveQueue::Move& m = moves[i];
     m.body->SetLinearVelocity(m.velocity);
-    if (m.rigidbody->pulled_) {
+    if (m.pulled) {
       m.body->SetGravityScale(m.rigidbody->gravityScale_);
       m.body->SetLinearDamping(m.rigidbody->drag_);
     }
+    if (!writeBack) continue;
+    if (Tracked* t = TrackedOf(m)) {
+      WriteBack(*t);
+      t->written = true;
+    }
   }
-  moves_.clear();
-  ++moveRound_;
 }
 
 void PhysicsWorld::SyncToTransforms() {
   for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
-    if (i + kAhead < n) {
-      Prefetch(tracked_[i + kAhead].body, kBodyPose);
-      Prefetch(tracked_[i + kAhead].transform, kTransformHead);
+    if (i + kAhead < n && !tracked_[i + kAhead].written) {
+      Prefetch<kBodyPose>(tracked_[i + kAhead].body);
+      Prefetch<kTransformHead>(tracked_[i + kAhead].transform);
     }
     Tracked& t = tracked_[i];
-    if (!t.body->IsAwake()) continue;
-    const b2Vec2& p = t.body->GetPosition();
-    float a = t.body->GetAngle();
-    bool moved = p != t.bodyPosition;
-    bool turned = a != t.bodyAngle;
-    if (!moved && !turned) continue;
-    Transform& transform = *t.transform;
-    if (moved) {
-      transform.SetPosition({p.x, p.y, transform.position().z});
-      t.bodyPosition = p;
+    if (t.written) {
+      t.written = false;
+      continue;
     }
-    if (turned) {
-      transform.SetRotation(a * kRadToDeg);
-      t.bodyAngle = a;
-    }
-    // What the transform reads back, so only a change by game code counts as a move.
-    t.seen = transform.changeCount();
-    t.position = transform.position().xy();
-    t.rotation = transform.rotation();
+    WriteBack(t);
   }
 }
 
@@ -320,7 +341,7 @@ void PhysicsWorld::DispatchContacts() {
   constexpr size_t kStage = 2;
   for (size_t i = 0; i < n; ++i) {
     for (bool first : {true, false}) {
-      if (i + 4 * kStage < n) Prefetch(side(i + 4 * kStage, first), kComponentHead);
+      if (i + 4 * kStage < n) Prefetch<kComponentHead>(side(i + 4 * kStage, first));
       if (i + 3 * kStage < n) side(i + 3 * kStage, first)->gameObject().PrefetchState();
       if (i + 2 * kStage < n) {
         const auto& list = side(i + 2 * kStage, first)->gameObject().components();
@@ -329,7 +350,7 @@ void PhysicsWorld::DispatchContacts() {
       if (i + kStage < n) {
         const GameObject& o = side(i + kStage, first)->gameObject();
         for (uint64_t places = o.contactComponents() & ~(uint64_t{1} << 63); places; places &= places - 1)
-          Prefetch(o.components()[static_cast<size_t>(std::countr_zero(places))].get(), kComponentHead);
+          Prefetch<kComponentHead>(o.components()[static_cast<size_t>(std::countr_zero(places))].get());
       }
     }
     const ContactEvent& e = dispatching_[i];

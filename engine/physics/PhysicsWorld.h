@@ -31,6 +31,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/physics/MoveQueue.h"
 
 namespace engine {
 
@@ -75,13 +76,7 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
     uint32_t seen;
     b2Vec2 bodyPosition;
     float bodyAngle;
-  };
-  // A MovePosition waiting for the step, and the velocity the step borrows from its body.
-  struct Move {
-    Rigidbody2D* rigidbody;
-    b2Body* body;
-    b2Vec2 target;
-    b2Vec2 velocity;
+    bool written;  // by the moves' pass in this step, which the transforms' pass then skips
   };
   struct ContactEvent {
     Ref<Collider2D> a, b;
@@ -109,8 +104,9 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
     return reinterpret_cast<uintptr_t>(&collider) | (counted ? kCounted : 0);
   }
   static Collider2D& ColliderOf(b2Fixture& fixture);
-  /// Puts a body into the simulation at its transform's pose, or takes it out.
-  void AddBody(b2Body& body, Transform& transform);
+  /// Puts a body into the simulation at its transform's pose (returns its place among the
+  /// tracked bodies), or takes it out.
+  uint32_t AddBody(b2Body& body, Transform& transform);
   void RemoveBody(b2Body& body);
   /// Out of the simulation and out of Box2D (no disabling first: both end its contacts and drop
   /// its broad-phase proxies). `objectRemoved`: its object is being taken apart, so the contacts
@@ -123,14 +119,18 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   /// Stops exchanging poses with the body; false if it was not in the simulation.
   bool Untrack(b2Body& body);
   void DestroyFixture(b2Body& body, b2Fixture& fixture, Rigidbody2D* rigidbody);
-  void QueueMove(Rigidbody2D& body, b2Vec2 target);
   void CancelMove(Rigidbody2D& body);
 
-  /// Fetches ahead what a move reads: its body's flags, pose and velocity, and its component.
-  static void PrefetchMove(const Move& move);
   void SyncFromTransforms();
   void StartMoves(float step);
+  /// Gives the moved bodies their own velocities back and, while their lines are at hand, shows
+  /// them in their transforms (unless a tracked body is in a hierarchy, where order matters).
   void FinishMoves();
+  /// Shows an awake body's new pose in its transform, noting what the transform reads back so
+  /// only a change by game code counts as a move.
+  static void WriteBack(Tracked& t);
+  /// The moved body's entry in the tracked list; null if it is not there.
+  Tracked* TrackedOf(const MoveQueue::Move& move);
   void SyncToTransforms();
   void DispatchContacts();
   void Deliver(const ContactEvent& e, Collider2D& self, Collider2D& other);
@@ -144,10 +144,8 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
 
   b2World world_;
   std::vector<Tracked> tracked_;
-  std::vector<Move> moves_;
-  // Counts the steps that used up the moves: a body's move slot is good only in its own round,
-  // so the step never goes back to the bodies' components.
-  uint32_t moveRound_ = 0;
+  bool nested_ = false;  // some tracked transform had a parent when this step began
+  MoveQueue moves_;
   std::vector<ContactEvent> events_, dispatching_;
   std::vector<Deferred> deferred_;
   std::vector<b2Body*> retired_;  // oldest first

@@ -41,12 +41,12 @@ void Rigidbody2D::SetGravityScale(float scale) {
     body_->SetAwake(true);  // a body hanging at rest falls once its gravity is on
   }
   gravityScale_ = scale;
-  pulled_ = gravityScale_ != 0 || drag_ != 0;
+  RefreshPull();
 }
 
 void Rigidbody2D::SetDrag(float drag) {
   drag_ = drag > 0 ? drag : 0;
-  pulled_ = gravityScale_ != 0 || drag_ != 0;
+  RefreshPull();
   if (body_) body_->SetLinearDamping(drag_);
 }
 
@@ -74,14 +74,9 @@ Vec2 Rigidbody2D::position() const {
   return {p.x, p.y};
 }
 
-void Rigidbody2D::MovePosition(Vec2 target) {
-  if (!inWorld_) return;
-  if (type_ == RigidbodyType2D::Static) {
-    Vec3 p = transform().position();
-    transform().SetPosition({target.x, target.y, p.z});
-    return;
-  }
-  physics_->QueueMove(*this, {target.x, target.y});
+void Rigidbody2D::Place(Vec2 target) {
+  Vec3 p = transform().position();
+  transform().SetPosition({target.x, target.y, p.z});
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
@@ -94,7 +89,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 
 void Rigidbody2D::OnEnable() {
   if (!body_) CreateBody();
-  physics_->AddBody(*body_, transform());
+  trackIndex_ = physics_->AddBody(*body_, transform());
   inWorld_ = true;
 }
 
@@ -116,6 +111,7 @@ void Rigidbody2D::OnDestroy() {
 
 void Rigidbody2D::CreateBody() {
   physics_ = &gameObject().world().System<PhysicsWorld>();
+  moves_ = &physics_->moves_;
   b2BodyDef def;
   def.type = Box2DType(type_);
   def.linearVelocity = {velocity_.x, velocity_.y};
@@ -149,6 +145,11 @@ void Rigidbody2D::ApplyMass() {
     data.I = total.I * scale;
   }
   body_->SetMassData(&data);
+}
+
+void Rigidbody2D::RefreshPull() {
+  pulled_ = gravityScale_ != 0 || drag_ != 0;
+  if (moves_ && moveRound_ == moves_->round) moves_->moves[moveSlot_].pulled = pulled_;
 }
 
 void Rigidbody2D::CancelMove() {

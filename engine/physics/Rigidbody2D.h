@@ -7,6 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefetch.h"
+#include "engine/physics/MoveQueue.h"
 
 class b2Body;
 
@@ -14,7 +16,7 @@ namespace engine {
 
 class PhysicsWorld;
 
-enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+enum class RigidbodyType2D : uint8_t { Dynamic, Kinematic, Static };
 
 enum class ForceMode2D {
   /// Acts over the coming physics step: velocity change = force × step / mass.
@@ -46,7 +48,19 @@ class Rigidbody2D : public Component {
   /// Moves the body to `target` during the coming physics step; a dynamic body is still stopped
   /// by what it meets on the way. The last call before the step wins; the body's own velocity
   /// is as before once the step is done. A static body is placed there at once.
-  void MovePosition(Vec2 target);
+  void MovePosition(Vec2 target) {
+    if (!inWorld_) return;
+    if (type_ == RigidbodyType2D::Static) return Place(target);
+    if (moveRound_ == moves_->round) {
+      moves_->moves[moveSlot_].target = {target.x, target.y};
+      return;
+    }
+    moveRound_ = moves_->round;
+    moveSlot_ = static_cast<uint32_t>(moves_->moves.size());
+    moves_->moves.push_back({this, body_, {target.x, target.y}, {0, 0}, trackIndex_, pulled_});
+  }
+  /// Fetches ahead what MovePosition reads, for loops that move many bodies.
+  void PrefetchMove() const { Prefetch<1>(&moves_); }  // they share its line
   /// One-off force or impulse through the centre of mass; ignored unless dynamic and in the world.
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
 
@@ -61,21 +75,26 @@ class Rigidbody2D : public Component {
   /// Box2D derives mass from density; the set mass wins, with inertia scaled to match.
   void ApplyMass();
   void CancelMove();
+  /// A pending move's copy of the pull, after the gravity scale or the drag changed.
+  void RefreshPull();
+  void Place(Vec2 target);
 
-  // What MovePosition and the step's moves read comes first, in the 32 bytes after the
-  // component's own fields.
   PhysicsWorld* physics_ = nullptr;
+  float mass_ = 1;
+  float gravityScale_ = 1;
+  float drag_ = 0;
+  // What MovePosition reads, on a cache line of its own: a crowd moved each step touches one
+  // line of each of its bodies' components.
+  alignas(64) MoveQueue* moves_ = nullptr;
   b2Body* body_ = nullptr;
-  // Where the pending MovePosition sits in the physics world's list, valid in its round only.
+  // Where the pending MovePosition sits in the queue, valid in its round only.
   uint32_t moveRound_ = ~0u;
   uint32_t moveSlot_ = 0;
+  uint32_t trackIndex_ = 0;  // the body's place among the tracked ones when it joined
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
   bool inWorld_ = false;
   bool pulled_ = true;  // gravity or drag is on: a move turns them off for its step
   bool freezeRotation_ = false;
-  float mass_ = 1;
-  float gravityScale_ = 1;
-  float drag_ = 0;
   Vec2 velocity_;  // kept until the body exists
 };
 

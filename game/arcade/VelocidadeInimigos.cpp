@@ -32,19 +32,25 @@ void VelocidadeInimigos::MoverMultidao() {
   if (GameOver) return;
   const float step = engine::Time::fixedDeltaTime();
   // Every virus holds a handle to the ship, as a rule the same one: it is checked once per ship.
+  // Moving the viruses leaves the ship where it is, so its position is read once per ship too.
   const engine::Transform* ship = nullptr;
   uint32_t shipSlot = 0, shipGeneration = 0;
   bool shipHere = false;
-  // Viruses, their objects and their bodies live apart in memory: fetch them well ahead.
+  engine::Vec3 shipAt;
+  // Viruses, their objects and their bodies live apart in memory: fetch them well ahead. The
+  // size and data stay in locals: moving a body cannot change the crowd.
   constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < crowd_.size(); ++i) {
-    if (i + kAhead < crowd_.size()) {
-      const Member& next = crowd_[i + kAhead];
-      engine::Prefetch(next.virus, 64);  // its flags up to its heading
-      engine::Prefetch(next.transform, 32);  // up to the pose
-      engine::Prefetch(next.body, 64);  // what MovePosition reads
+  const Member* const crowd = crowd_.data();
+  const size_t n = crowd_.size();
+  const float speed = veloGlobalInimigos;
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      const Member& next = crowd[i + kAhead];
+      engine::Prefetch<64>(next.virus);  // its flags up to its heading
+      engine::Prefetch<32>(next.transform);  // up to the pose
+      if (next.body) next.body->PrefetchMove();
     }
-    const Member& m = crowd_[i];
+    const Member& m = crowd[i];
     ScriptInimigo& virus = *m.virus;
     // One being destroyed gets no more steps, as with any per-step hook.
     if (!virus.podeAndar || !m.body || !virus.getsUpdates()) continue;
@@ -53,9 +59,10 @@ void VelocidadeInimigos::MoverMultidao() {
       shipSlot = m.shipSlot;
       shipGeneration = m.shipGeneration;
       shipHere = static_cast<bool>(virus.player_);
+      if (shipHere) shipAt = ship->position();
     }
     engine::Vec3 here = m.transform->position();
-    m.body->MovePosition(shipHere ? virus.Rumo(here, virus.posicaoPlayer->position(), step, veloGlobalInimigos, 1)
+    m.body->MovePosition(shipHere ? virus.Rumo(here, shipAt, step, speed, 1)
                                   : engine::Vec2{here.x, here.y});
   }
 }

@@ -176,6 +176,97 @@ TEST_F(BodyTest, HomingBodiesKeepNoDrift) {
   for (size_t i = 0; i < viruses.size(); ++i) EXPECT_EQ(viruses[i]->transform().position().xy(), stoppedAt[i]);
 }
 
+class ReorderTest : public PhysicsScene, public ::testing::WithParamInterface<bool> {};
+
+// Moving bodies land on their targets and every transform shows its own body while others
+// leave and rejoin the simulation between steps (which reorders the bodies it tracks), pulled
+// or not, with all of them at the top of the hierarchy or some in it.
+TEST_P(ReorderTest, HomingBodiesLandOnTargetWhileOthersLeaveAndRejoin) {
+  const bool nested = GetParam();
+  std::vector<Homing*> homing;
+  for (int i = 0; i < 10; ++i) {
+    GameObject& v = Ball(fmt::format("v{}", i), {3.0f * static_cast<float>(i), 0}, 0.3f);
+    if (i % 2 == 0) Body(v).SetGravityScale(0);
+    auto& h = v.AddComponent<Homing>();
+    h.target = {3.0f * static_cast<float>(i), 100};
+    homing.push_back(&h);
+  }
+  if (nested) {
+    GameObject& cluster = world.CreateObject("cluster");
+    cluster.transform().SetPosition({0.5f, 0.5f});
+    homing[0]->transform().SetParent(&cluster.transform());
+    world.CreateObject("badge", &homing[1]->transform());
+  }
+  std::vector<GameObject*> bystanders;
+  for (int i = 0; i < 6; ++i) {
+    GameObject& b = Ball(fmt::format("b{}", i), {3.0f * static_cast<float>(i), -20}, 0.3f);
+    Body(b).SetGravityScale(0);
+    Body(b).SetVelocity({0, -1});
+    bystanders.push_back(&b);
+  }
+  for (int step = 0; step < 30; ++step) {
+    // The rejoining virus goes last among the tracked bodies; a leaving bystander's place is
+    // then taken by it.
+    GameObject& v = homing[static_cast<size_t>(step) % homing.size()]->gameObject();
+    v.SetActive(false);
+    v.SetActive(true);
+    if (step == 20) {
+      world.Destroy(*bystanders[1]);
+      bystanders.erase(bystanders.begin() + 1);
+    }
+    GameObject& b = *bystanders[static_cast<size_t>(step) % bystanders.size()];
+    b.SetActive(!b.activeSelf());
+    Step();
+    for (Homing* h : homing) {
+      Vec2 p = h->transform().position().xy();
+      ASSERT_NEAR(p.x, h->expected.x, 1e-5f) << h->gameObject().name() << " step " << step;
+      ASSERT_NEAR(p.y, h->expected.y, 1e-5f) << h->gameObject().name() << " step " << step;
+      ASSERT_EQ(Body(h->gameObject()).velocity(), (Vec2{0, 0})) << h->gameObject().name() << " step " << step;
+    }
+    for (GameObject* o : bystanders)
+      ASSERT_EQ(o->transform().position().xy(), Body(*o).position()) << o->name() << " step " << step;
+  }
+  if (nested) {
+    EXPECT_EQ(homing[1]->transform().GetChild(0)->position(), homing[1]->transform().position());
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Hierarchy, ReorderTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Nested" : "TopLevel"); });
+
+struct PullCase {
+  const char* name;
+  float gravityBefore, gravityAfter, dragAfter;
+  float fallSpeedAfter;  // in the step after the move
+};
+void PrintTo(const PullCase& c, std::ostream* os) { *os << c.name; }
+
+class PullChangeTest : public PhysicsScene, public ::testing::WithParamInterface<PullCase> {};
+
+// Gravity or drag changed between a MovePosition and its step: the move still lands on its
+// target and the body's own velocity is back, and the new values act from the next step on.
+TEST_P(PullChangeTest, MoveLandsAndTheNewPullActsAfter) {
+  const PullCase& c = GetParam();
+  GameObject& ball = Ball("ball", {0, 0});
+  Rigidbody2D& rb = Body(ball);
+  rb.SetGravityScale(c.gravityBefore);
+  rb.MovePosition({1, 0});
+  rb.SetGravityScale(c.gravityAfter);
+  rb.SetDrag(c.dragAfter);
+  Step();
+  EXPECT_NEAR(ball.transform().position().x, 1, 1e-6f);
+  EXPECT_NEAR(ball.transform().position().y, 0, 1e-6f);
+  EXPECT_EQ(rb.velocity(), (Vec2{0, 0}));
+  Step();
+  EXPECT_NEAR(rb.velocity().y, -c.fallSpeedAfter, 1e-5f);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PullChangeTest,
+    ::testing::Values(PullCase{"GravityTurnedOn", 0, 1, 0, 9.81f * 0.02f},
+                      PullCase{"GravityTurnedOff", 1, 0, 0, 0},
+                      PullCase{"DragTurnedOn", 0, 0, 5, 0},
+                      PullCase{"DragAddedToGravity", 0, 1, 5, 9.81f * 0.02f / (1 + 0.02f * 5)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The ship is moved by its transform every frame and stops pushing into a wall while it
 // touches it, from the wall's contact enter and exit.
 class Steering : public Component {
