@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Backlog.h"
 #include "engine/core/Prefetch.h"
 
 namespace engine {
@@ -15,9 +16,6 @@ World* gCurrent = nullptr;
 // reused by another world.
 uint32_t gNextGeneration = 1;
 constexpr double kTimeEpsilon = 1e-6;
-// Objects freed per frame from earlier frames' destruction, or an eighth of the backlog if more,
-// so the backlog stays bounded however many die each frame.
-constexpr size_t kFreedPerFrame = 32;
 }  // namespace
 
 World::World() : previous_(gCurrent) { gCurrent = this; }
@@ -384,8 +382,7 @@ void World::DestroyNow(GameObject& root) {
 void World::FlushDestroyed(Release release) {
   SweepAllStale();
   // Earlier frames' objects first: this frame's leave their memory to the frames after.
-  size_t freed = release == Release::All ? unfreed_.size()
-                                         : std::min(unfreed_.size(), std::max(kFreedPerFrame, unfreed_.size() / 8));
+  const size_t freed = release == Release::All ? unfreed_.size() : BacklogShare(unfreed_.size());
   unfreed_.erase(unfreed_.begin(), unfreed_.begin() + static_cast<std::ptrdiff_t>(freed));
   if (graveyard_.empty()) return;
   SweepRoutines();

@@ -8,6 +8,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include "engine/core/Backlog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefetch.h"
 #include "engine/physics/Collider2D.h"
@@ -29,14 +30,10 @@ constexpr size_t kTransformHead = 40;
 // Box2D keeps a body's flags and pose in its first 60 bytes, and its velocity right after.
 constexpr size_t kBodyPose = 60, kBodyMotion = 72;
 
-// Retired bodies leaving Box2D per step, at least (an eighth of the queue if that is more).
-constexpr size_t kRetiredPerStep = 32;
-
 // Index + 1 of the body in the tracked list, 0 while it is out of the simulation, and
 // kRetiredSlot once retired.
 uintptr_t& TrackSlot(b2Body& body) { return body.GetUserData().pointer; }
 constexpr uintptr_t kRetiredSlot = ~uintptr_t{0};
-
 
 bool Takes(const GameObject& o) { return o.activeInHierarchy() && !o.isDestroying(); }
 }  // namespace
@@ -102,14 +99,15 @@ void PhysicsWorld::DestroyBody(b2Body& body, bool objectRemoved) {
   Untrack(body);
   // A pair counted per collider is keyed by the colliders' addresses, which must not outlive
   // them: while any is open, bodies go at once and end their pairs with their colliders alive.
-  if (objectRemoved && touches_.empty()) return Retire(body);
-  if (objectRemoved)
+  if (objectRemoved) {
+    if (touches_.empty()) return Retire(body);
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer |= kRemoved;
+  }
   Run({Deferred::kDestroyBody, &body, nullptr, nullptr});
 }
 
 void PhysicsWorld::Retire(b2Body& body) {
-  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer |= kRemoved | kRetired;
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer |= kRetired;
   TrackSlot(body) = kRetiredSlot;
   // Asleep it stays put; woken by a neighbour's touch it has no velocity or pull to move it.
   body.SetGravityScale(0);
@@ -117,8 +115,8 @@ void PhysicsWorld::Retire(b2Body& body) {
   retired_.push_back(&body);
 }
 
-void PhysicsWorld::RemoveRetired(size_t budget) {
-  const size_t n = std::min(retired_.size(), std::max(budget, retired_.size() / 8));
+void PhysicsWorld::RemoveRetired() {
+  const size_t n = BacklogShare(retired_.size());
   for (size_t i = 0; i < n; ++i) world_.DestroyBody(retired_[i]);
   retired_.erase(retired_.begin(), retired_.begin() + static_cast<ptrdiff_t>(n));
 }
@@ -161,7 +159,7 @@ void PhysicsWorld::CancelMove(Rigidbody2D& body) {
 // ---- the step ------------------------------------------------------------------------------
 
 void PhysicsWorld::AfterFixedUpdate(float step) {
-  RemoveRetired(kRetiredPerStep);
+  RemoveRetired();
   SyncFromTransforms();
   StartMoves(step);
   if (beforeStep_) beforeStep_(world_);

@@ -114,8 +114,8 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   /// body is retired rather than destroyed, unless a counted pair may still name its collider.
   void DestroyBody(b2Body& body, bool objectRemoved);
   void Retire(b2Body& body);
-  /// Destroys the longest-retired bodies: `budget` of them, or an eighth of the queue if more.
-  void RemoveRetired(size_t budget);
+  /// Destroys the longest-retired bodies, a share of those waiting (`BacklogShare`).
+  void RemoveRetired();
   /// Stops exchanging poses with the body; false if it was not in the simulation.
   bool Untrack(b2Body& body);
   void DestroyFixture(b2Body& body, b2Fixture& fixture, Rigidbody2D* rigidbody);
