@@ -68,13 +68,14 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 
 // ---- bodies --------------------------------------------------------------------------------
 
-uint32_t PhysicsWorld::AddBody(b2Body& body, Transform& transform) {
+uint32_t PhysicsWorld::AddBody(b2Body& body, Transform& transform, Rigidbody2D* rigidbody) {
   if (uintptr_t slot = TrackSlot(body); slot != 0) return static_cast<uint32_t>(slot - 1);
   Vec3 p = transform.position();
   float r = transform.rotation();
   body.SetTransform({p.x, p.y}, r * kDegToRad);
   tracked_.push_back(
-      {&body, &transform, p.xy(), r, transform.changeCount(), body.GetPosition(), body.GetAngle(), false});
+      {&body, &transform, rigidbody, p.xy(), r, transform.changeCount(), body.GetPosition(), body.GetAngle()});
+  moves_.push_back({{0, 0}, {0, 0}, false, rigidbody && rigidbody->pulled()});
   TrackSlot(body) = tracked_.size();
   Run({Deferred::kEnableBody, &body, nullptr, nullptr});
   return static_cast<uint32_t>(tracked_.size() - 1);
@@ -83,10 +84,13 @@ uint32_t PhysicsWorld::AddBody(b2Body& body, Transform& transform) {
 bool PhysicsWorld::Untrack(b2Body& body) {
   uintptr_t slot = TrackSlot(body);
   if (slot == 0 || slot == kRetiredSlot) return false;
-  Tracked& last = tracked_.back();
+  const Tracked& last = tracked_.back();
   TrackSlot(*last.body) = slot;
+  if (last.rigidbody) last.rigidbody->trackIndex_ = static_cast<uint32_t>(slot - 1);
   tracked_[slot - 1] = last;
   tracked_.pop_back();
+  moves_[slot - 1] = moves_.back();
+  moves_.pop_back();
   TrackSlot(body) = 0;
   return true;
 }
@@ -147,69 +151,79 @@ void PhysicsWorld::Flush() {
   deferred_.clear();
 }
 
-void PhysicsWorld::CancelMove(Rigidbody2D& body) {
-  if (body.moveRound_ != moves_.round) return;
-  const MoveQueue::Move& last = moves_.moves.back();
-  last.rigidbody->moveSlot_ = body.moveSlot_;
-  moves_.moves[body.moveSlot_] = last;
-  moves_.moves.pop_back();
-  body.moveRound_ = moves_.round - 1;
-}
-
 // ---- the step ------------------------------------------------------------------------------
 
 void PhysicsWorld::AfterFixedUpdate(float step) {
   RemoveRetired();
-  SyncFromTransforms();
-  StartMoves(step);
+  SyncFromTransforms(step);
   if (beforeStep_) beforeStep_(world_);
   world_.Step(step, kVelocityIterations, kPositionIterations);
-  FinishMoves();
   SyncToTransforms();
-  moves_.moves.clear();
-  ++moves_.round;
   DispatchContacts();
 }
 
-void PhysicsWorld::SyncFromTransforms() {
-  nested_ = false;
+void PhysicsWorld::SyncFromTransforms(float step) {
   for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
-    if (i + kAhead < n) Prefetch<kTransformHead>(tracked_[i + kAhead].transform);
+    if (i + kAhead < n) {
+      Prefetch<kTransformHead>(tracked_[i + kAhead].transform);
+      // All of the body: the velocity a move sets wakes it, which clears its sleep timer at the end.
+      if (moves_[i + kAhead].moving) Prefetch(tracked_[i + kAhead].body);
+    }
     Tracked& t = tracked_[i];
     const Transform& transform = *t.transform;
-    nested_ |= transform.parent() != nullptr;
     // A child moves with its parents, which its own count does not see.
-    if (transform.changeCount() == t.seen && !transform.parent()) continue;
-    t.seen = transform.changeCount();
-    Vec3 p = transform.position();
-    float r = transform.rotation();
-    if (p.x == t.position.x && p.y == t.position.y && r == t.rotation) continue;
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(r)) continue;
-    t.body->SetTransform({p.x, p.y}, r * kDegToRad);
-    if (t.body->GetType() != b2_staticBody) t.body->SetAwake(true);
-    t.position = p.xy();
-    t.rotation = r;
-    t.bodyPosition = t.body->GetPosition();
-    t.bodyAngle = t.body->GetAngle();
+    if (transform.changeCount() != t.seen || transform.parent()) {
+      t.seen = transform.changeCount();
+      Vec3 p = transform.position();
+      float r = transform.rotation();
+      if ((p.x != t.position.x || p.y != t.position.y || r != t.rotation) && std::isfinite(p.x) &&
+          std::isfinite(p.y) && std::isfinite(r)) {
+        t.body->SetTransform({p.x, p.y}, r * kDegToRad);
+        if (t.body->GetType() != b2_staticBody) t.body->SetAwake(true);
+        t.position = p.xy();
+        t.rotation = r;
+        t.bodyPosition = t.body->GetPosition();
+        t.bodyAngle = t.body->GetAngle();
+      }
+    }
+    if (moves_[i].moving) StartMove(moves_[i], *t.body, step);
   }
 }
 
-void PhysicsWorld::StartMoves(float step) {
-  std::vector<MoveQueue::Move>& moves = moves_.moves;
-  for (size_t i = 0, n = moves.size(); i < n; ++i) {
-    // All of the body: the velocity set below wakes it, which clears its sleep timer at the end.
-    if (i + kAhead < n) Prefetch(moves[i + kAhead].body);
-    MoveQueue::Move& m = moves[i];
-    b2Body& b = *m.body;
-    m.velocity = b.GetLinearVelocity();
-    b2Vec2 d = m.target - b.GetPosition();
-    b.SetLinearVelocity({d.x / step, d.y / step});
-    // Gravity and drag would pull the body off the line to its target. The component holds the
-    // same values as the body, so a body without them is left alone.
-    if (m.pulled) {
-      b.SetGravityScale(0);
-      b.SetLinearDamping(0);
+inline void PhysicsWorld::StartMove(PendingMove& move, b2Body& body, float step) {
+  move.velocity = body.GetLinearVelocity();
+  b2Vec2 d = move.target - body.GetPosition();
+  body.SetLinearVelocity({d.x / step, d.y / step});
+  // Gravity and drag would pull the body off the line to its target. The component holds the
+  // same values as the body, so a body without them is left alone.
+  if (move.pulled) {
+    body.SetGravityScale(0);
+    body.SetLinearDamping(0);
+  }
+}
+
+void PhysicsWorld::SyncToTransforms() {
+  for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
+    if (i + kAhead < n) {
+      // A moved body's velocity is given back: the line after its pose.
+      if (moves_[i + kAhead].moving)
+        Prefetch<kBodyMotion>(tracked_[i + kAhead].body);
+      else
+        Prefetch<kBodyPose>(tracked_[i + kAhead].body);
+      Prefetch<kTransformHead>(tracked_[i + kAhead].transform);
     }
+    Tracked& t = tracked_[i];
+    if (moves_[i].moving) FinishMove(moves_[i], t);
+    WriteBack(t);
+  }
+}
+
+inline void PhysicsWorld::FinishMove(PendingMove& move, const Tracked& t) {
+  move.moving = false;
+  t.body->SetLinearVelocity(move.velocity);
+  if (move.pulled) {
+    t.body->SetGravityScale(t.rigidbody->gravityScale_);
+    t.body->SetLinearDamping(t.rigidbody->drag_);
   }
 }
 
@@ -232,56 +246,6 @@ inline void PhysicsWorld::WriteBack(Tracked& t) {
   t.seen = transform.changeCount();
   t.position = transform.position().xy();
   t.rotation = transform.rotation();
-}
-
-PhysicsWorld::Tracked* PhysicsWorld::TrackedOf(const MoveQueue::Move& move) {
-  if (move.trackIndex < tracked_.size() && tracked_[move.trackIndex].body == move.body)
-    return &tracked_[move.trackIndex];
-  // Another body left since this one joined and took its place: look it up once.
-  uintptr_t slot = TrackSlot(*move.body);
-  if (slot == 0 || slot == kRetiredSlot) return nullptr;
-  move.rigidbody->trackIndex_ = static_cast<uint32_t>(slot - 1);
-  return &tracked_[slot - 1];
-}
-
-void PhysicsWorld::FinishMoves() {
-  // A transform's new position is set relative to its parent's pose, so with any tracked body
-  // in a hierarchy the transforms are written in the tracked order, after this pass.
-  const bool writeBack = !nested_;
-  const std::vector<MoveQueue::Move>& moves = moves_.moves;
-  for (size_t i = 0, n = moves.size(); i < n; ++i) {
-    if (i + kAhead < n) {
-      const MoveQueue::Move& next = moves[i + kAhead];
-      Prefetch<kBodyMotion>(next.body);
-      if (writeBack && next.trackIndex < tracked_.size()) Prefetch<kTransformHead>(tracked_[next.trackIndex].transform);
-    }
-    const MoveQueue::Move& m = moves[i];
-    m.body->SetLinearVelocity(m.velocity);
-    if (m.pulled) {
-      m.body->SetGravityScale(m.rigidbody->gravityScale_);
-      m.body->SetLinearDamping(m.rigidbody->drag_);
-    }
-    if (!writeBack) continue;
-    if (Tracked* t = TrackedOf(m)) {
-      WriteBack(*t);
-      t->written = true;
-    }
-  }
-}
-
-void PhysicsWorld::SyncToTransforms() {
-  for (size_t i = 0, n = tracked_.size(); i < n; ++i) {
-    if (i + kAhead < n && !tracked_[i + kAhead].written) {
-      Prefetch<kBodyPose>(tracked_[i + kAhead].body);
-      Prefetch<kTransformHead>(tracked_[i + kAhead].transform);
-    }
-    Tracked& t = tracked_[i];
-    if (t.written) {
-      t.written = false;
-      continue;
-    }
-    WriteBack(t);
-  }
 }
 
 // ---- contacts ------------------------------------------------------------------------------

@@ -31,7 +31,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "engine/physics/MoveQueue.h"
+#include "engine/physics/PendingMoves.h"
 
 namespace engine {
 
@@ -67,16 +67,16 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   friend class Rigidbody2D;
 
   // A body in the simulation, the poses last exchanged with its transform and the transform's
-  // change count then.
+  // change count then. Its move slot has the same place in moves_.
   struct Tracked {
     b2Body* body;
     Transform* transform;
+    Rigidbody2D* rigidbody;  // null for a collider's own static body
     Vec2 position;
     float rotation;
     uint32_t seen;
     b2Vec2 bodyPosition;
     float bodyAngle;
-    bool written;  // by the moves' pass in this step, which the transforms' pass then skips
   };
   struct ContactEvent {
     Ref<Collider2D> a, b;
@@ -105,8 +105,9 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   }
   static Collider2D& ColliderOf(b2Fixture& fixture);
   /// Puts a body into the simulation at its transform's pose (returns its place among the
-  /// tracked bodies), or takes it out.
-  uint32_t AddBody(b2Body& body, Transform& transform);
+  /// tracked bodies, which its rigidbody, if any, is told again whenever it changes), or takes
+  /// it out.
+  uint32_t AddBody(b2Body& body, Transform& transform, Rigidbody2D* rigidbody = nullptr);
   void RemoveBody(b2Body& body);
   /// Out of the simulation and out of Box2D (no disabling first: both end its contacts and drop
   /// its broad-phase proxies). `objectRemoved`: its object is being taken apart, so the contacts
@@ -119,19 +120,16 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   /// Stops exchanging poses with the body; false if it was not in the simulation.
   bool Untrack(b2Body& body);
   void DestroyFixture(b2Body& body, b2Fixture& fixture, Rigidbody2D* rigidbody);
-  void CancelMove(Rigidbody2D& body);
 
-  void SyncFromTransforms();
-  void StartMoves(float step);
-  /// Gives the moved bodies their own velocities back and, while their lines are at hand, shows
-  /// them in their transforms (unless a tracked body is in a hierarchy, where order matters).
-  void FinishMoves();
+  /// Before the step: places each body whose transform game code changed, then starts its move.
+  void SyncFromTransforms(float step);
+  static void StartMove(PendingMove& move, b2Body& body, float step);
+  /// After the step: gives each moved body its own velocity back, then shows it in its transform.
+  void SyncToTransforms();
+  static void FinishMove(PendingMove& move, const Tracked& t);
   /// Shows an awake body's new pose in its transform, noting what the transform reads back so
   /// only a change by game code counts as a move.
   static void WriteBack(Tracked& t);
-  /// The moved body's entry in the tracked list; null if it is not there.
-  Tracked* TrackedOf(const MoveQueue::Move& move);
-  void SyncToTransforms();
   void DispatchContacts();
   void Deliver(const ContactEvent& e, Collider2D& self, Collider2D& other);
   void Run(const Deferred& op);
@@ -144,8 +142,7 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
 
   b2World world_;
   std::vector<Tracked> tracked_;
-  bool nested_ = false;  // some tracked transform had a parent when this step began
-  MoveQueue moves_;
+  PendingMoves moves_;
   std::vector<ContactEvent> events_, dispatching_;
   std::vector<Deferred> deferred_;
   std::vector<b2Body*> retired_;  // oldest first

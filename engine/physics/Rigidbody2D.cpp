@@ -89,7 +89,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 
 void Rigidbody2D::OnEnable() {
   if (!body_) CreateBody();
-  trackIndex_ = physics_->AddBody(*body_, transform());
+  trackIndex_ = physics_->AddBody(*body_, transform(), this);
   inWorld_ = true;
 }
 
@@ -148,12 +148,11 @@ void Rigidbody2D::ApplyMass() {
 }
 
 void Rigidbody2D::RefreshPull() {
-  pulled_ = gravityScale_ != 0 || drag_ != 0;
-  if (moves_ && moveRound_ == moves_->round) moves_->moves[moveSlot_].pulled = pulled_;
+  if (inWorld_) (*moves_)[trackIndex_].pulled = pulled();
 }
 
 void Rigidbody2D::CancelMove() {
-  if (physics_) physics_->CancelMove(*this);
+  if (inWorld_) (*moves_)[trackIndex_].moving = false;
 }
 
 }  // namespace engine

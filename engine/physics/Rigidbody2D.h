@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefetch.h"
-#include "engine/physics/MoveQueue.h"
+#include "engine/physics/PendingMoves.h"
 
 class b2Body;
 
@@ -51,13 +51,9 @@ class Rigidbody2D : public Component {
   void MovePosition(Vec2 target) {
     if (!inWorld_) return;
     if (type_ == RigidbodyType2D::Static) return Place(target);
-    if (moveRound_ == moves_->round) {
-      moves_->moves[moveSlot_].target = {target.x, target.y};
-      return;
-    }
-    moveRound_ = moves_->round;
-    moveSlot_ = static_cast<uint32_t>(moves_->moves.size());
-    moves_->moves.push_back({this, body_, {target.x, target.y}, {0, 0}, trackIndex_, pulled_});
+    PendingMove& move = (*moves_)[trackIndex_];
+    move.target = {target.x, target.y};
+    move.moving = true;
   }
   /// Fetches ahead what MovePosition reads, for loops that move many bodies.
   void PrefetchMove() const { Prefetch<1>(&moves_); }  // they share its line
@@ -75,7 +71,9 @@ class Rigidbody2D : public Component {
   /// Box2D derives mass from density; the set mass wins, with inertia scaled to match.
   void ApplyMass();
   void CancelMove();
-  /// A pending move's copy of the pull, after the gravity scale or the drag changed.
+  /// Gravity or drag is on: a move turns them off for its step.
+  bool pulled() const { return gravityScale_ != 0 || drag_ != 0; }
+  /// The move slot's copy of the pull, after the gravity scale or the drag changed.
   void RefreshPull();
   void Place(Vec2 target);
 
@@ -85,16 +83,12 @@ class Rigidbody2D : public Component {
   float drag_ = 0;
   // What MovePosition reads, on a cache line of its own: a crowd moved each step touches one
   // line of each of its bodies' components.
-  alignas(64) MoveQueue* moves_ = nullptr;
-  b2Body* body_ = nullptr;
-  // Where the pending MovePosition sits in the queue, valid in its round only.
-  uint32_t moveRound_ = ~0u;
-  uint32_t moveSlot_ = 0;
-  uint32_t trackIndex_ = 0;  // the body's place among the tracked ones when it joined
+  alignas(64) PendingMoves* moves_ = nullptr;
+  uint32_t trackIndex_ = 0;  // the body's place in the simulation (and its move slot) while in it
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
   bool inWorld_ = false;
-  bool pulled_ = true;  // gravity or drag is on: a move turns them off for its step
   bool freezeRotation_ = false;
+  b2Body* body_ = nullptr;
   Vec2 velocity_;  // kept until the body exists
 };
 
