@@ -15,6 +15,8 @@ World* gCurrent = nullptr;
 // Generations are unique across every world of the process, so a handle never matches a slot
 // reused by another world.
 uint32_t gNextGeneration = 1;
+// Up to this many destroyed entries a list's sweep finds by address (see DropGone).
+constexpr size_t kFewGone = 8;
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
@@ -393,8 +395,12 @@ void World::FlushDestroyed(Release release) {
   eraseDead(update_);
   eraseDead(late_);
   eraseDead(pendingStart_);
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](GameObject* o) { return o->removing_; }),
-                 objects_.end());
+  if (graveyard_.size() <= kFewGone)
+    std::erase_if(objects_, [&](GameObject* o) {
+      return std::any_of(graveyard_.begin(), graveyard_.end(), [o](const auto& gone) { return gone.get() == o; });
+    });
+  else
+    std::erase_if(objects_, [](GameObject* o) { return o->removing_; });
   if (release == Release::All) {
     graveyard_.clear();
     return;
@@ -520,6 +526,18 @@ void EraseInOrder(std::vector<T*>& list, T* item, Key key) {
 }
 
 uint32_t GenerationKey(const GameObject* o) { return o->generation(); }
+
+// Drops a list's destroyed entries in one pass and forgets them. A few are told apart by their
+// addresses, so the pass reads none of the list's objects, which lie apart in memory; a crowd (a
+// bomb's victims) by a flag on each, which beats comparing every entry with all of them.
+template <class T, class Flagged>
+void DropGone(std::vector<T*>& list, std::vector<T*>& gone, Flagged flagged) {
+  if (gone.size() <= kFewGone)
+    std::erase_if(list, [&](T* p) { return std::find(gone.begin(), gone.end(), p) != gone.end(); });
+  else
+    std::erase_if(list, flagged);
+  gone.clear();
+}
 }  // namespace
 
 void World::List(GameObject& o) {
@@ -537,10 +555,10 @@ void World::Unlist(GameObject& o) {
   // An object being destroyed is never listed again, so its entries can wait for a sweep; they
   // stay sorted in place meanwhile, and inserts and erases around them work as before.
   if (o.destroying_) {
-    MarkStale(tagList);
+    MarkStale(tagList, o);
     for (auto& c : o.components_) {
       c->unlisted_ = true;  // read by the sweep instead of the owner, which lies apart
-      MarkStale(c->type_);
+      MarkStale(*c);
     }
     return;
   }
@@ -548,37 +566,39 @@ void World::Unlist(GameObject& o) {
   for (auto& c : o.components_) EraseInOrder(byType_[c->type_], c.get(), CreationKey);
 }
 
-void World::MarkStale(std::vector<GameObject*>& tagList) {
+void World::MarkStale(std::vector<GameObject*>& tagList, GameObject& o) {
   // A crowd destroyed together mostly shares one tag.
-  if (!staleTags_.empty() && staleTags_.back() == &tagList) return;
-  if (std::find(staleTags_.begin(), staleTags_.end(), &tagList) == staleTags_.end()) staleTags_.push_back(&tagList);
+  auto it = !staleTags_.empty() && staleTags_.back().list == &tagList
+                ? staleTags_.end() - 1
+                : std::find_if(staleTags_.begin(), staleTags_.end(), [&](const StaleTag& t) { return t.list == &tagList; });
+  if (it == staleTags_.end()) it = staleTags_.insert(it, {&tagList, {}});
+  it->gone.push_back(&o);
 }
 
-void World::MarkStale(ComponentTypeId type) {
-  if (typeStale_.size() <= type) typeStale_.resize(type + 1);
-  if (typeStale_[type]) return;
-  typeStale_[type] = true;
-  staleTypes_.push_back(type);
+void World::MarkStale(Component& c) {
+  if (goneByType_.size() <= c.type_) goneByType_.resize(c.type_ + 1);
+  auto& gone = goneByType_[c.type_];
+  if (gone.empty()) staleTypes_.push_back(c.type_);
+  gone.push_back(&c);
 }
 
 void World::SweepStale(std::vector<GameObject*>& tagList) const {
-  auto it = std::find(staleTags_.begin(), staleTags_.end(), &tagList);
+  auto it = std::find_if(staleTags_.begin(), staleTags_.end(), [&](const StaleTag& t) { return t.list == &tagList; });
   if (it == staleTags_.end()) return;
+  DropGone(tagList, it->gone, [](GameObject* o) { return !o->listed_; });
   staleTags_.erase(it);
-  std::erase_if(tagList, [](GameObject* o) { return !o->listed_; });
 }
 
 const std::vector<Component*>& World::SweptTypeList(ComponentTypeId type) const {
   auto& list = byType_[type];
-  if (type >= typeStale_.size() || !typeStale_[type]) return list;
-  typeStale_[type] = false;
+  if (type >= goneByType_.size() || goneByType_[type].empty()) return list;
   staleTypes_.erase(std::find(staleTypes_.begin(), staleTypes_.end(), type));
-  std::erase_if(list, [](Component* c) { return c->unlisted_; });
+  DropGone(list, goneByType_[type], [](Component* c) { return c->unlisted_; });
   return list;
 }
 
 void World::SweepAllStale() {
-  while (!staleTags_.empty()) SweepStale(*staleTags_.back());
+  while (!staleTags_.empty()) SweepStale(*staleTags_.back().list);
   while (!staleTypes_.empty()) SweptTypeList(staleTypes_.back());
 }
 

@@ -168,9 +168,9 @@ class World {
   void ForEachListOf(F&& f) const;
   /// Destroyed objects leave their lists lazily (a bomb destroys a hundred at once, and one pass
   /// per list beats a hundred erases): a list is swept when next read, and all of them before
-  /// the destroyed objects are freed.
-  void MarkStale(std::vector<GameObject*>& tagList);
-  void MarkStale(ComponentTypeId type);
+  /// the destroyed objects are freed. Each list notes its destroyed entries until then.
+  void MarkStale(std::vector<GameObject*>& tagList, GameObject& o);
+  void MarkStale(Component& c);
   void SweepStale(std::vector<GameObject*>& tagList) const;
   const std::vector<Component*>& SweptTypeList(ComponentTypeId type) const;
   void SweepAllStale();
@@ -189,9 +189,13 @@ class World {
   // Active, not destroying: objects by tag, components by their own class (indexed by type id).
   mutable std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
   mutable std::vector<std::vector<Component*>> byType_;
-  mutable std::vector<std::vector<GameObject*>*> staleTags_;  // lists holding destroyed objects
+  struct StaleTag {
+    std::vector<GameObject*>* list;
+    std::vector<GameObject*> gone;
+  };
+  mutable std::vector<StaleTag> staleTags_;  // lists holding destroyed objects
   mutable std::vector<ComponentTypeId> staleTypes_;
-  mutable std::vector<bool> typeStale_;  // by type id: in staleTypes_
+  mutable std::vector<std::vector<Component*>> goneByType_;  // by type id: destroyed entries
   std::vector<ComponentTypeId> typesSeen_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<GameObject>> destroying_;  // the queue being taken apart at the frame's end

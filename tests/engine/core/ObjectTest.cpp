@@ -144,8 +144,11 @@ TEST(ObjectTest, LookupListsFollowTagActivationAndDestructionInCreationOrder) {
 }
 
 // Destroyed objects leave the lists lazily: creations, deactivations and retags in between, and
-// the frame's end freeing them, must all leave the lists as if they had left at once.
-TEST(ObjectTest, ManyDestroysBetweenOtherListChangesLeaveExactLists) {
+// the frame's end freeing them, must all leave the lists as if they had left at once. A few
+// destroyed entries are found by address, a crowd by flag: both with and without a crowd.
+class ManyDestroys : public testing::TestWithParam<int> {};
+
+TEST_P(ManyDestroys, BetweenOtherListChangesLeaveExactLists) {
   World world;
   std::vector<GameObject*> made;
   for (int i = 0; i < 8; ++i) {
@@ -154,11 +157,19 @@ TEST(ObjectTest, ManyDestroysBetweenOtherListChangesLeaveExactLists) {
     o.AddComponent<Marker>();
     made.push_back(&o);
   }
+  for (int i = 0; i < GetParam(); ++i) {
+    GameObject& crowd = world.CreateObject("x");
+    crowd.SetTag("Inimigo");
+    crowd.AddComponent<Marker>();
+    world.Destroy(crowd);
+  }
   const auto names = [&] {
     std::string out;
     for (GameObject* o : world.ObjectsWithTag("Inimigo")) out += o->name();
     out += '|';
     for (Marker* m : world.FindObjectsOfType<Marker>()) out += m->gameObject().name();
+    out += '|';
+    world.ForEachObject([&](GameObject& o) { out += o.name(); });
     return out;
   };
   world.Destroy(*made[1]);
@@ -171,12 +182,16 @@ TEST(ObjectTest, ManyDestroysBetweenOtherListChangesLeaveExactLists) {
   made[3]->SetActive(true);  // back in its place, among entries still waiting to leave
   made[5]->SetTag("Player");
   world.Destroy(*made[0]);
-  EXPECT_EQ(names(), "cdhz|cdfhz");
+  EXPECT_EQ(names(), "cdhz|cdfhz|cdfhz");
   world.Destroy(*made[2]);
   world.Frame(0);  // takes them out
-  EXPECT_EQ(names(), "dhz|dfhz");
+  EXPECT_EQ(names(), "dhz|dfhz|dfhz");
   EXPECT_EQ(world.FindWithTag("Player"), made[5]);
+  for (int i = 0; i < 3; ++i) world.Frame(0);  // frees them: no list may still hold one
+  EXPECT_EQ(names(), "dhz|dfhz|dfhz");
 }
+
+INSTANTIATE_TEST_SUITE_P(ObjectTest, ManyDestroys, testing::Values(0, 20));
 
 struct CountsFrees : Component {
   explicit CountsFrees(int& freed) : freed_(freed) {}
