@@ -527,6 +527,13 @@ void EraseInOrder(std::vector<T*>& list, T* item, Key key) {
 
 uint32_t GenerationKey(const GameObject* o) { return o->generation(); }
 
+// Notes a list's destroyed entry, up to one more than DropGone finds by address: past that the
+// sweep reads flags, and a bomb's victims cost no list of their own.
+template <class T>
+void NoteGone(std::vector<T*>& gone, T& entry) {
+  if (gone.size() <= kFewGone) gone.push_back(&entry);
+}
+
 // Drops a list's destroyed entries in one pass and forgets them. A few are told apart by their
 // addresses, so the pass reads none of the list's objects, which lie apart in memory; a crowd (a
 // bomb's victims) by a flag on each, which beats comparing every entry with all of them.
@@ -571,22 +578,20 @@ void World::MarkStale(std::vector<GameObject*>& tagList, GameObject& o) {
   auto it = !staleTags_.empty() && staleTags_.back().list == &tagList
                 ? staleTags_.end() - 1
                 : std::find_if(staleTags_.begin(), staleTags_.end(), [&](const StaleTag& t) { return t.list == &tagList; });
-  if (it == staleTags_.end()) it = staleTags_.insert(it, {&tagList, {}});
-  it->gone.push_back(&o);
+  if (it == staleTags_.end()) it = staleTags_.insert(it, {&tagList, {}});  // kept for the next
+  NoteGone(it->gone, o);
 }
 
 void World::MarkStale(Component& c) {
   if (goneByType_.size() <= c.type_) goneByType_.resize(c.type_ + 1);
   auto& gone = goneByType_[c.type_];
   if (gone.empty()) staleTypes_.push_back(c.type_);
-  gone.push_back(&c);
+  NoteGone(gone, c);
 }
 
 void World::SweepStale(std::vector<GameObject*>& tagList) const {
   auto it = std::find_if(staleTags_.begin(), staleTags_.end(), [&](const StaleTag& t) { return t.list == &tagList; });
-  if (it == staleTags_.end()) return;
-  DropGone(tagList, it->gone, [](GameObject* o) { return !o->listed_; });
-  staleTags_.erase(it);
+  if (it != staleTags_.end() && !it->gone.empty()) DropGone(tagList, it->gone, [](GameObject* o) { return !o->listed_; });
 }
 
 const std::vector<Component*>& World::SweptTypeList(ComponentTypeId type) const {
@@ -598,7 +603,7 @@ const std::vector<Component*>& World::SweptTypeList(ComponentTypeId type) const 
 }
 
 void World::SweepAllStale() {
-  while (!staleTags_.empty()) SweepStale(*staleTags_.back().list);
+  for (StaleTag& t : staleTags_) SweepStale(*t.list);
   while (!staleTypes_.empty()) SweptTypeList(staleTypes_.back());
 }
 

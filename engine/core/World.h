@@ -193,7 +193,7 @@ class World {
     std::vector<GameObject*>* list;
     std::vector<GameObject*> gone;
   };
-  mutable std::vector<StaleTag> staleTags_;  // lists holding destroyed objects
+  mutable std::vector<StaleTag> staleTags_;  // each tag list that ever held destroyed objects
   mutable std::vector<ComponentTypeId> staleTypes_;
   mutable std::vector<std::vector<Component*>> goneByType_;  // by type id: destroyed entries
   std::vector<ComponentTypeId> typesSeen_;
