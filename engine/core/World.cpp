@@ -15,9 +15,29 @@ World* gCurrent = nullptr;
 // Generations are unique across every world of the process, so a handle never matches a slot
 // reused by another world.
 uint32_t gNextGeneration = 1;
+constexpr double kTimeEpsilon = 1e-6;
+
 // Up to this many destroyed entries a list's sweep finds by address (see DropGone).
 constexpr size_t kFewGone = 8;
-constexpr double kTimeEpsilon = 1e-6;
+// Notes a list's destroyed entry, up to one more than DropGone finds by address: past that the
+// sweep reads flags, and a bomb's victims cost no list of their own.
+template <class T>
+void NoteGone(std::vector<T*>& gone, T& entry) {
+  if (gone.size() <= kFewGone) gone.push_back(&entry);
+}
+
+// Drops a list's destroyed entries in one pass. A few are told apart by their addresses, so the
+// pass reads none of the list's objects, which lie apart in memory; a crowd (a bomb's victims) by
+// a flag on each, which beats comparing every entry with all of them.
+template <class T, class Gone, class Flagged>
+void DropGone(std::vector<T*>& list, const Gone& gone, Flagged flagged) {
+  if (gone.size() <= kFewGone)
+    std::erase_if(list, [&](T* p) {
+      return std::any_of(gone.begin(), gone.end(), [p](const auto& g) { return std::to_address(g) == p; });
+    });
+  else
+    std::erase_if(list, flagged);
+}
 }  // namespace
 
 World::World() : previous_(gCurrent) { gCurrent = this; }
@@ -395,12 +415,7 @@ void World::FlushDestroyed(Release release) {
   eraseDead(update_);
   eraseDead(late_);
   eraseDead(pendingStart_);
-  if (graveyard_.size() <= kFewGone)
-    std::erase_if(objects_, [&](GameObject* o) {
-      return std::any_of(graveyard_.begin(), graveyard_.end(), [o](const auto& gone) { return gone.get() == o; });
-    });
-  else
-    std::erase_if(objects_, [](GameObject* o) { return o->removing_; });
+  DropGone(objects_, graveyard_, [](GameObject* o) { return o->removing_; });
   if (release == Release::All) {
     graveyard_.clear();
     return;
@@ -526,26 +541,8 @@ void EraseInOrder(std::vector<T*>& list, T* item, Key key) {
 }
 
 uint32_t GenerationKey(const GameObject* o) { return o->generation(); }
-
-// Notes a list's destroyed entry, up to one more than DropGone finds by address: past that the
-// sweep reads flags, and a bomb's victims cost no list of their own.
-template <class T>
-void NoteGone(std::vector<T*>& gone, T& entry) {
-  if (gone.size() <= kFewGone) gone.push_back(&entry);
-}
-
-// Drops a list's destroyed entries in one pass and forgets them. A few are told apart by their
-// addresses, so the pass reads none of the list's objects, which lie apart in memory; a crowd (a
-// bomb's victims) by a flag on each, which beats comparing every entry with all of them.
-template <class T, class Flagged>
-void DropGone(std::vector<T*>& list, std::vector<T*>& gone, Flagged flagged) {
-  if (gone.size() <= kFewGone)
-    std::erase_if(list, [&](T* p) { return std::find(gone.begin(), gone.end(), p) != gone.end(); });
-  else
-    std::erase_if(list, flagged);
-  gone.clear();
-}
 }  // namespace
+
 
 void World::List(GameObject& o) {
   o.listed_ = true;
@@ -591,7 +588,9 @@ void World::MarkStale(Component& c) {
 
 void World::SweepStale(std::vector<GameObject*>& tagList) const {
   auto it = std::find_if(staleTags_.begin(), staleTags_.end(), [&](const StaleTag& t) { return t.list == &tagList; });
-  if (it != staleTags_.end() && !it->gone.empty()) DropGone(tagList, it->gone, [](GameObject* o) { return !o->listed_; });
+  if (it == staleTags_.end() || it->gone.empty()) return;
+  DropGone(tagList, it->gone, [](GameObject* o) { return !o->listed_; });
+  it->gone.clear();
 }
 
 const std::vector<Component*>& World::SweptTypeList(ComponentTypeId type) const {
@@ -599,6 +598,7 @@ const std::vector<Component*>& World::SweptTypeList(ComponentTypeId type) const 
   if (type >= goneByType_.size() || goneByType_[type].empty()) return list;
   staleTypes_.erase(std::find(staleTypes_.begin(), staleTypes_.end(), type));
   DropGone(list, goneByType_[type], [](Component* c) { return c->unlisted_; });
+  goneByType_[type].clear();
   return list;
 }
 

@@ -170,24 +170,26 @@ void PhysicsWorld::SyncFromTransforms(float step) {
       if (moves_[i + kAhead].moving) Prefetch(tracked_[i + kAhead].body);
     }
     Tracked& t = tracked_[i];
-    const Transform& transform = *t.transform;
-    // A child moves with its parents, which its own count does not see.
-    if (transform.changeCount() != t.seen || transform.parent()) {
-      t.seen = transform.changeCount();
-      Vec3 p = transform.position();
-      float r = transform.rotation();
-      if ((p.x != t.position.x || p.y != t.position.y || r != t.rotation) && std::isfinite(p.x) &&
-          std::isfinite(p.y) && std::isfinite(r)) {
-        t.body->SetTransform({p.x, p.y}, r * kDegToRad);
-        if (t.body->GetType() != b2_staticBody) t.body->SetAwake(true);
-        t.position = p.xy();
-        t.rotation = r;
-        t.bodyPosition = t.body->GetPosition();
-        t.bodyAngle = t.body->GetAngle();
-      }
-    }
+    ReadTransform(t);
     if (moves_[i].moving) StartMove(moves_[i], *t.body, step);
   }
+}
+
+inline void PhysicsWorld::ReadTransform(Tracked& t) {
+  const Transform& transform = *t.transform;
+  // A child moves with its parents, which its own count does not see.
+  if (transform.changeCount() == t.seen && !transform.parent()) return;
+  t.seen = transform.changeCount();
+  Vec3 p = transform.position();
+  float r = transform.rotation();
+  if (p.x == t.position.x && p.y == t.position.y && r == t.rotation) return;
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(r)) return;
+  t.body->SetTransform({p.x, p.y}, r * kDegToRad);
+  if (t.body->GetType() != b2_staticBody) t.body->SetAwake(true);
+  t.position = p.xy();
+  t.rotation = r;
+  t.bodyPosition = t.body->GetPosition();
+  t.bodyAngle = t.body->GetAngle();
 }
 
 inline void PhysicsWorld::StartMove(PendingMove& move, b2Body& body, float step) {

@@ -123,6 +123,8 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
 
   /// Before the step: places each body whose transform game code changed, then starts its move.
   void SyncFromTransforms(float step);
+  /// Places the body where game code moved its transform since the last exchange, if it did.
+  static void ReadTransform(Tracked& t);
   static void StartMove(PendingMove& move, b2Body& body, float step);
   /// After the step: gives each moved body its own velocity back, then shows it in its transform.
   void SyncToTransforms();
