@@ -32,7 +32,9 @@ void Component::SetEnabled(bool value) {
 }
 
 void Component::RefreshDispatch() {
+  bool was = dispatch_;
   dispatch_ = started_ && enableNotified_ && !dead_ && !owner_->isDestroying();
+  if (dispatch_ != was && !dead_ && (hooks_ & detail::kUpdatesChanged)) OnUpdatesChanged();
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -54,6 +54,9 @@ class Component {
   virtual void OnCollisionEnter2D(Collision2D&) {}
   virtual void OnCollisionExit2D(Collision2D&) {}
   virtual void OnTriggerEnter2D(Collider2D&) {}
+  /// getsUpdates() turned on or off: started, enabled or disabled, (de)activated, or marked for
+  /// destruction (at the Destroy call, before OnDisable).
+  virtual void OnUpdatesChanged() {}
 
  private:
   friend class GameObject;

@@ -113,6 +113,7 @@ enum HookBits : uint8_t {
   kCollisionExit = 16,
   kTriggerEnter = 32,
   kContactHooks = kCollisionEnter | kCollisionExit | kTriggerEnter,
+  kUpdatesChanged = 64,
 };
 template <class T>
 constexpr uint8_t HooksOf() {
@@ -126,6 +127,7 @@ constexpr uint8_t HooksOf() {
     bits |= kCollisionExit;
   if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D&)>)
     bits |= kTriggerEnter;
+  if constexpr (!std::is_same_v<decltype(&T::OnUpdatesChanged), void (Component::*)()>) bits |= kUpdatesChanged;
   return bits;
 }
 }  // namespace detail

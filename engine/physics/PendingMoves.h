@@ -8,11 +8,14 @@
 
 namespace engine {
 
+struct Chase;
+
 struct PendingMove {
   b2Vec2 target;
   b2Vec2 velocity;  // the body's own, which the step borrows
   bool moving = false;  // a move waits for this step (the last call wins)
   bool pulled = false;  // gravity or drag is on: the step turns them off
+  const Chase* chase = nullptr;  // moves the body each step no call to MovePosition did
 };
 using PendingMoves = std::vector<PendingMove>;
 

@@ -11,6 +11,7 @@
 #include "engine/core/Backlog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefetch.h"
+#include "engine/physics/Chase.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -167,11 +168,18 @@ void PhysicsWorld::SyncFromTransforms(float step) {
     if (i + kAhead < n) {
       Prefetch<kTransformHead>(tracked_[i + kAhead].transform);
       // All of the body: the velocity a move sets wakes it, which clears its sleep timer at the end.
-      if (moves_[i + kAhead].moving) Prefetch(tracked_[i + kAhead].body);
+      const PendingMove& next = moves_[i + kAhead];
+      if (next.moving || next.chase) Prefetch(tracked_[i + kAhead].body);
     }
     Tracked& t = tracked_[i];
+    PendingMove& move = moves_[i];
     ReadTransform(t);
-    if (moves_[i].moving) StartMove(moves_[i], *t.body, step);
+    if (!move.moving && move.chase && move.chase->on) {
+      Vec2 to = ChaseStep(*move.chase, t.transform->position(), step);
+      move.target = {to.x, to.y};
+      move.moving = true;
+    }
+    if (move.moving) StartMove(move, *t.body, step);
   }
 }
 

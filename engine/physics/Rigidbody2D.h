@@ -4,10 +4,10 @@
 // physics step.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Prefetch.h"
 #include "engine/physics/PendingMoves.h"
 
 class b2Body;
@@ -55,8 +55,11 @@ class Rigidbody2D : public Component {
     move.target = {target.x, target.y};
     move.moving = true;
   }
-  /// Fetches ahead what MovePosition reads, for loops that move many bodies.
-  void PrefetchMove() const { Prefetch<1>(&moves_); }  // they share its line
+  /// From the coming step on, each step moves the body toward the chase's target as MovePosition
+  /// would, unless a MovePosition call for that step says otherwise; null stops it. The chase
+  /// is read at each step, so its owner changes it in place. Kept while the body leaves and
+  /// rejoins the world.
+  void SetChase(std::shared_ptr<const Chase> chase);
   /// One-off force or impulse through the centre of mass; ignored unless dynamic and in the world.
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
 
@@ -81,8 +84,9 @@ class Rigidbody2D : public Component {
   float mass_ = 1;
   float gravityScale_ = 1;
   float drag_ = 0;
-  // What MovePosition reads, on a cache line of its own: a crowd moved each step touches one
-  // line of each of its bodies' components.
+  std::shared_ptr<const Chase> chase_;
+  // What MovePosition reads, on a cache line of its own: a loop moving many bodies touches one
+  // line of each of their components.
   alignas(64) PendingMoves* moves_ = nullptr;
   uint32_t trackIndex_ = 0;  // the body's place in the simulation (and its move slot) while in it
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;

@@ -1,6 +1,7 @@
 #include "game/arcade/ScriptInimigo.h"
 
 #include "engine/core/World.h"
+#include "engine/physics/Chase.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/arcade/PlayerControl.h"
@@ -16,17 +17,17 @@ void ScriptInimigo::Start() {
   }
   veloGlob = engine::FindObjectOfType<VelocidadeInimigos>();
   SpawnerInimigos::IncrementEnemyCount();
-  begun_ = true;
-  if (veloGlob) veloGlob->Join(*this);
+  if (veloGlob) chase_ = veloGlob->ChaseOf(posicaoPlayer, player_);
+  FollowShip();
 }
 
-// Steered from its first step to its last while enabled, like a per-step hook.
-void ScriptInimigo::OnEnable() {
-  if (begun_ && veloGlob) veloGlob->Join(*this);
+void ScriptInimigo::ToggleCanMove() {
+  podeAndar = true;
+  FollowShip();
 }
 
-void ScriptInimigo::OnDisable() {
-  if (veloGlob) veloGlob->Leave(*this);
+void ScriptInimigo::FollowShip() {
+  if (rb) rb->SetChase(podeAndar && getsUpdates() ? chase_ : nullptr);
 }
 
 void ScriptInimigo::OnDestroy() { SpawnerInimigos::DecrementEnemyCount(); }
@@ -37,6 +38,12 @@ void ScriptInimigo::ToggleCircleCollider(bool value) {
 
 void ScriptInimigo::IAVirus(float x) {
   if (rb) rb->MovePosition(MoverVirus(x));
+}
+
+engine::Vec2 ScriptInimigo::Rumo(engine::Vec3 here, engine::Vec3 ship, float step, float speed, float x) {
+  direction = engine::HeadingTo(here, ship);
+  novaPos = engine::Vec2{here.x, here.y} + direction * step * speed * x;
+  return novaPos;
 }
 
 engine::Vec2 ScriptInimigo::MoverVirus(float x) {

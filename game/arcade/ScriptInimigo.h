@@ -1,14 +1,15 @@
 #pragma once
 // Homing movement of a plain virus: straight at the ship at the shared speed, re-aimed every step.
-// The speed ramp steers the whole crowd in one pass (VelocidadeInimigos::MoverMultidao), so a
-// thousand viruses cost one sweep over a flat list rather than a thousand dispatched calls.
-#include <cstddef>
+// The speed ramp keeps one chase per ship, and the physics world moves every virus on it in the
+// pass it makes over its bodies anyway, so a thousand viruses cost no pass of the game's own.
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
+struct Chase;
 class Rigidbody2D;
 class CircleCollider2D;
 class Transform;
@@ -20,7 +21,7 @@ class VelocidadeInimigos;
 
 class ScriptInimigo : public engine::Component {
  public:
-  // What the crowd's pass reads and writes each step comes first, next to the component's flags.
+  /// Set before the virus starts; once started, ToggleCanMove lets it go.
   bool podeAndar = true;
   engine::Transform* posicaoPlayer = nullptr;
   engine::Vec2 novaPos;
@@ -30,30 +31,25 @@ class ScriptInimigo : public engine::Component {
   engine::CircleCollider2D* circleCollider2D = nullptr;
 
   /// Lets the virus move; never clears the flag.
-  void ToggleCanMove() { podeAndar = true; }
+  void ToggleCanMove();
   /// Sets the collider's trigger flag if the collider still exists.
   void ToggleCircleCollider(bool value);
   void IAVirus(float x);
   engine::Vec2 MoverVirus(float x);
   /// MoverVirus's step from `here` towards the ship at `ship`, at `speed` for `step` seconds.
-  engine::Vec2 Rumo(engine::Vec3 here, engine::Vec3 ship, float step, float speed, float x) {
-    engine::Vec3 to = ship - here;
-    float length = to.Length();
-    direction = length > 1e-5f ? engine::Vec2{to.x / length, to.y / length} : engine::Vec2{};
-    novaPos = engine::Vec2{here.x, here.y} + direction * step * speed * x;
-    return novaPos;
-  }
+  engine::Vec2 Rumo(engine::Vec3 here, engine::Vec3 ship, float step, float speed, float x);
 
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  // Steered from its first step to its last while it gets updates, like a per-step hook.
+  void OnUpdatesChanged() override { FollowShip(); }
   void OnDestroy() override;
 
  private:
-  friend class VelocidadeInimigos;
+  /// Puts the body on its ship's chase while the virus may move and gets updates; off otherwise.
+  void FollowShip();
+
   engine::Ref<engine::GameObject> player_;  // guards posicaoPlayer against a destroyed ship
-  bool begun_ = false;  // Start has run
-  size_t crowdSlot_ = 0;  // place in the ramp's crowd while it is there
+  std::shared_ptr<const engine::Chase> chase_;  // its ship's, from the ramp, taken at the start
 };
 
 }  // namespace swarmfire

@@ -1,20 +1,20 @@
 #pragma once
 // The shared speed of every plain virus, rising in small steps during a run, and the run-wide
-// run-over flag. Each step, once the speed has moved on, it steers the viruses that took their
-// speed from it.
-#include <cstdint>
+// run-over flag. Each step, once the speed has moved on, it aims the viruses that took their
+// speed from it: one chase per ship, which the physics world follows for each of them.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
-class Rigidbody2D;
+struct Chase;
+class GameObject;
 class Transform;
 }  // namespace engine
 
 namespace swarmfire {
-
-class ScriptInimigo;
 
 class VelocidadeInimigos : public engine::Component {
  public:
@@ -29,26 +29,26 @@ class VelocidadeInimigos : public engine::Component {
   /// One speed step of 0.05, refused when it would pass VeloMax.
   void AumentarVelo();
 
-  /// Aims every virus in the crowd at the ship and moves it on, as each would in its own step.
+  /// Aims every virus at its ship for the coming step: at the shared speed, holding still once
+  /// its ship is gone, and making no move once the run is over.
   void MoverMultidao();
-  /// A started, enabled virus joins the crowd; it leaves when disabled or gone.
-  void Join(ScriptInimigo& virus);
-  void Leave(ScriptInimigo& virus);
+  /// The chase of the viruses after `ship` (guarded by `owner`; none: they hold their place).
+  std::shared_ptr<const engine::Chase> ChaseOf(const engine::Transform* ship,
+                                               engine::Ref<engine::GameObject> owner);
 
   void Start() override;
   void FixedUpdate() override;
+  /// Without the ramp's steps its viruses stand still.
+  void OnUpdatesChanged() override;
   static void RegisterStatics();
 
  private:
-  // The pointers the pass follows, side by side, so it can fetch them ahead, and the handle of
-  // the ship the virus chases (taken when it starts, as its own is, and never changed).
-  struct Member {
-    ScriptInimigo* virus;
-    engine::Transform* transform;
-    engine::Rigidbody2D* body;
-    uint32_t shipSlot, shipGeneration;
+  struct ShipChase {
+    const engine::Transform* ship;
+    engine::Ref<engine::GameObject> owner;
+    std::shared_ptr<engine::Chase> chase;
   };
-  std::vector<Member> crowd_;
+  std::vector<ShipChase> chases_;
 };
 
 }  // namespace swarmfire

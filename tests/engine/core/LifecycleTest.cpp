@@ -51,6 +51,35 @@ TEST_F(LifecycleTest, OrderOverAFrameAndDestruction) {
   EXPECT_EQ(gLog, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
 }
 
+// Hears getsUpdates() turn, and what it turned to.
+class UpdatesWatcher : public Component {
+ public:
+  void OnUpdatesChanged() override { gLog.push_back(getsUpdates() ? "on" : "off"); }
+  void OnDisable() override { gLog.push_back("OnDisable"); }
+};
+
+// Each turn is heard once, when it happens: at the start, on disabling and enabling, on the
+// object's deactivation and activation, and at the Destroy call itself (before OnDisable, which
+// waits for the frame's end); nothing after.
+TEST_F(LifecycleTest, UpdatesChangedIsHeardAtEachTurnOfGetsUpdates) {
+  GameObject& obj = world.CreateObject("o");
+  auto& watcher = obj.AddComponent<UpdatesWatcher>();
+  EXPECT_TRUE(gLog.empty());  // enabled, but not started
+  Step();
+  watcher.SetEnabled(false);
+  watcher.SetEnabled(true);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"on", "off", "OnDisable", "on"}));
+  gLog.clear();
+  obj.SetActive(false);
+  obj.SetActive(true);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"off", "OnDisable", "on"}));
+  gLog.clear();
+  world.Destroy(obj);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"off"}));
+  Step();
+  EXPECT_EQ(gLog, (std::vector<std::string>{"off", "OnDisable"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
   Prefab prefab("p", [](GameObject& root) {
     root.AddComponent<Recorder>("a");

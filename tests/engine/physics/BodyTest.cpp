@@ -7,6 +7,7 @@
 
 #include "PhysicsScene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Chase.h"
 #include "engine/physics/Physics3D.h"
 
 namespace engine {
@@ -232,6 +233,66 @@ TEST_P(ReorderTest, HomingBodiesLandOnTargetWhileOthersLeaveAndRejoin) {
 }
 INSTANTIATE_TEST_SUITE_P(Hierarchy, ReorderTest, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Nested" : "TopLevel"); });
+
+// Bodies on one chase land each step where the chase's own step from their transform says,
+// pulled or not, keeping no velocity of their own. A MovePosition call of the step wins; a body
+// leaving the world and rejoining is still on the chase. Without a target they hold their
+// place; with the chase off, or the body taken off it, they keep their own motion.
+TEST_F(BodyTest, ChasersLandOnTheChaseStepUntilItStopsOrAMoveSaysOtherwise) {
+  auto chase = std::make_shared<Chase>();
+  chase->on = chase->toTarget = true;
+  chase->target = {0, 10, 0};
+  chase->speed = 5;
+  std::vector<GameObject*> chasers;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& v = Ball(fmt::format("v{}", i), {4.0f * static_cast<float>(i) - 4, 0}, 0.3f, true);
+    if (i != 2) Body(v).SetGravityScale(0);
+    Body(v).SetChase(chase);
+    chasers.push_back(&v);
+  }
+  auto stepAndCheck = [&](const std::vector<Vec2>& want, const char* what) {
+    Step();
+    for (size_t i = 0; i < chasers.size(); ++i) {
+      Vec2 p = chasers[i]->transform().position().xy();
+      EXPECT_NEAR(p.x, want[i].x, 1e-5f) << what << " " << i;
+      EXPECT_NEAR(p.y, want[i].y, 1e-5f) << what << " " << i;
+    }
+  };
+  auto chaseSteps = [&] {
+    std::vector<Vec2> want;
+    for (GameObject* v : chasers) want.push_back(ChaseStep(*chase, v->transform().position(), 0.02f));
+    return want;
+  };
+  for (int step = 0; step < 3; ++step) stepAndCheck(chaseSteps(), "chasing");
+  for (GameObject* v : chasers) EXPECT_EQ(Body(*v).velocity(), (Vec2{0, 0})) << v->name();
+
+  std::vector<Vec2> want = chaseSteps();
+  want[0] = {-4, -1};
+  Body(*chasers[0]).MovePosition(want[0]);
+  chasers[1]->SetActive(false);
+  chasers[1]->SetActive(true);
+  stepAndCheck(want, "a move of the step, a rejoined body");
+
+  chase->toTarget = false;
+  want = chaseSteps();
+  stepAndCheck(want, "no target");
+  EXPECT_EQ(want[0], (Vec2{-4, -1}));
+
+  chase->on = chase->toTarget = true;
+  Body(*chasers[0]).SetChase(nullptr);
+  Body(*chasers[0]).SetVelocity({1, 0});
+  want = chaseSteps();
+  want[0] = {-4 + 0.02f, -1};
+  stepAndCheck(want, "taken off");
+
+  chase->on = false;
+  Body(*chasers[1]).SetVelocity({0, -1});
+  float wasAt = chasers[2]->transform().position().y;
+  Step();
+  EXPECT_NEAR(chasers[0]->transform().position().x, want[0].x + 0.02f, 1e-5f);
+  EXPECT_NEAR(chasers[1]->transform().position().y, want[1].y - 0.02f, 1e-5f);
+  EXPECT_LT(chasers[2]->transform().position().y, wasAt);  // its gravity is its own again
+}
 
 struct PullCase {
   const char* name;

@@ -214,6 +214,56 @@ TEST_F(ArcadeTest, RampSteersItsStartedVirusesUntilOneIsSwitchedOffOrTheRunEnds)
   VelocidadeInimigos::GameOver = false;
 }
 
+// Destroys its target in the first physics step it gets.
+class Killer : public engine::Component {
+ public:
+  GameObject* target = nullptr;
+  void FixedUpdate() override {
+    if (target) gameObject().world().Destroy(*target);
+    target = nullptr;
+  }
+};
+
+// Notes where its object stood when it went.
+class LastSeen : public engine::Component {
+ public:
+  engine::Vec2* into = nullptr;
+  void OnDestroy() override { *into = transform().position().xy(); }
+};
+
+// Without the ramp's steps nothing aims the viruses: they stand until it is back. One destroyed
+// is let go at once, in the frame's later steps too, though its object stays until the frame ends.
+TEST_F(ArcadeTest, VirusesStandWhileTheRampIsOffAndOneDestroyedIsLetGoAtOnce) {
+  auto& ramp = world.CreateObject("ramp").AddComponent<VelocidadeInimigos>();
+  world.CreateObject("ship").AddComponent<PlayerControl>();
+  std::vector<ScriptInimigo*> movers;
+  for (float x : {4.0f, -4.0f}) {
+    GameObject& v = world.CreateObject("virus");
+    v.transform().SetPosition({x, 0});
+    auto& body = v.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0);
+    auto& mover = v.AddComponent<ScriptInimigo>();
+    mover.rb = &body;
+    movers.push_back(&mover);
+  }
+  auto distance = [](ScriptInimigo* m) { return m->transform().position().xy().Length(); };
+  Step();
+  ramp.SetEnabled(false);
+  Step();
+  for (ScriptInimigo* m : movers) EXPECT_NEAR(distance(m), 4 - 0.02f * 3, 1e-5f);
+  ramp.SetEnabled(true);
+  Step();
+  for (ScriptInimigo* m : movers) EXPECT_NEAR(distance(m), 4 - 2 * 0.02f * 3, 1e-5f);
+  engine::Vec2 wentFrom;
+  movers[1]->gameObject().AddComponent<LastSeen>().into = &wentFrom;
+  auto& killer = world.CreateObject("killer").AddComponent<Killer>();
+  Step();  // the killer starts
+  killer.target = &movers[1]->gameObject();
+  world.Frame(0.04);  // two steps: the virus dies in the first, its object goes after the second
+  EXPECT_NEAR(distance(movers[0]), 4 - 5 * 0.02f * 3, 1e-5f);
+  EXPECT_NEAR(wentFrom.Length(), 4 - 3 * 0.02f * 3, 1e-5f);
+}
+
 TEST_F(ArcadeTest, BulletAndExplosionInOneStepKillOnce) {
   auto& score = world.CreateObject("score").AddComponent<Pontuacao>();
   (void)score;
