@@ -60,14 +60,15 @@ void BareBox2DCopy::CopyFrom(const b2World& source) {
 }
 
 void BareBox2DCopy::TakeVelocities(const b2World& source) {
-  taken_.clear();
+  std::vector<Steering>& taken = taken_.emplace_back();
+  taken.reserve(static_cast<size_t>(source.GetBodyCount()));
   for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext())
     if (b->GetType() != b2_staticBody)
-      taken_.push_back({b, b->GetLinearVelocity(), b->GetAngularVelocity(), b->GetGravityScale(), b->GetLinearDamping()});
+      taken.push_back({b, b->GetLinearVelocity(), b->GetAngularVelocity(), b->GetGravityScale(), b->GetLinearDamping()});
 }
 
-void BareBox2DCopy::ApplyVelocities() {
-  for (const Steering& s : taken_) {
+void BareBox2DCopy::ApplyVelocities(int step) {
+  for (const Steering& s : taken_[static_cast<size_t>(step)]) {
     auto twin = twinOf_.find(s.original);
     if (twin == twinOf_.end()) continue;
     b2Body& to = *twin->second;

@@ -43,11 +43,13 @@ void KeepShipAlive() { swarmfire::PlayerControl::peganoFogo = true; }
 using Clock = std::chrono::steady_clock;
 
 // Fills the arena to `live` viruses (the cap raised for the benchmark only) and runs a frame per
-// iteration. Our own work is the frame less Box2D's step. Each step the game takes, the bare copy
-// of the same bodies takes one too, right after it, with the velocities the game's bodies were
-// stepped with (noted just before Box2D's step; the noting is left out of the frame's time); the
-// copy is taken again every half second of steps (its first step, which makes every contact
-// anew, is not counted), so it stays the game's scene.
+// iteration. Our own work is the frame less Box2D's step. The bare copy of the same bodies takes
+// every step the game takes, in turns of half a second of steps: the copy is taken as a turn
+// begins, the game plays the turn noting the velocities its bodies are stepped with (just
+// before Box2D's step; the noting is left out of the frame's time), and then the copy replays
+// those steps with them (its first step, which makes every contact anew, is not counted). So
+// the copy stays the game's scene, and neither world's steps run between the other's, which
+// would leave each to start from caches full of the other.
 // With the autopilot off (second argument 0) the ship holds still and keeps firing, so the figure
 // is the game's and the engine's work alone; with it on, its planning is counted too.
 void BM_ClassicFrame(benchmark::State& state) {
@@ -64,6 +66,7 @@ void BM_ClassicFrame(benchmark::State& state) {
   }
   auto& physics = run->world().System<engine::PhysicsWorld>();
   bench::BareBox2DCopy bare;
+  bare.CopyFrom(physics.simulation());
   double notingUs = 0;
   physics.SetBeforeStep([&](const b2World& world) {
     auto start = Clock::now();
@@ -85,14 +88,17 @@ void BM_ClassicFrame(benchmark::State& state) {
     state.SetIterationTime(us * 1e-6);
     if (run->world().clock().fixedTime > fixedBefore) {
       box2dUs += physics.lastBox2DStepMs() * 1000.0;
-      if (steps++ % kStepsPerCopy == 0) {
-        bare.CopyFrom(physics.simulation());
-        bare.Step();
+      ++steps;
+    }
+    if (bare.takenSteps() == kStepsPerCopy) {
+      bare.Step();
+      for (int step = 0; step < kStepsPerCopy; ++step) {
+        bare.ApplyVelocities(step);
+        bareUs += bare.Step();
       }
-      bare.ApplyVelocities();
-      bareUs += bare.Step();
-
-      ++bareSteps;
+      bareSteps += kStepsPerCopy;
+      bare.ClearVelocities();
+      bare.CopyFrom(physics.simulation());
     }
   }
   physics.SetBeforeStep(nullptr);
