@@ -543,7 +543,6 @@ void EraseInOrder(std::vector<T*>& list, T* item, Key key) {
 uint32_t GenerationKey(const GameObject* o) { return o->generation(); }
 }  // namespace
 
-
 void World::List(GameObject& o) {
   o.listed_ = true;
   auto it = byTag_.find(std::string_view(o.tag()));

@@ -76,7 +76,8 @@ uint32_t PhysicsWorld::AddBody(b2Body& body, Transform& transform, Rigidbody2D* 
   body.SetTransform({p.x, p.y}, r * kDegToRad);
   tracked_.push_back(
       {&body, &transform, rigidbody, p.xy(), r, transform.changeCount(), body.GetPosition(), body.GetAngle()});
-  moves_.push_back({{0, 0}, {0, 0}, false, rigidbody && rigidbody->pulled()});
+  moves_.push_back(
+      {{0, 0}, {0, 0}, false, rigidbody && rigidbody->pulled(), rigidbody ? rigidbody->chase_.get() : nullptr});
   TrackSlot(body) = tracked_.size();
   Run({Deferred::kEnableBody, &body, nullptr, nullptr});
   return static_cast<uint32_t>(tracked_.size() - 1);

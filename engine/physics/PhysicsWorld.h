@@ -121,7 +121,8 @@ class PhysicsWorld final : public WorldSystem, private b2ContactListener {
   bool Untrack(b2Body& body);
   void DestroyFixture(b2Body& body, b2Fixture& fixture, Rigidbody2D* rigidbody);
 
-  /// Before the step: places each body whose transform game code changed, then starts its move.
+  /// Before the step: places each body whose transform game code changed, then starts its move
+  /// (a chase's step when no MovePosition call asked for one).
   void SyncFromTransforms(float step);
   /// Places the body where game code moved its transform since the last exchange, if it did.
   static void ReadTransform(Tracked& t);

@@ -91,7 +91,6 @@ void Rigidbody2D::OnEnable() {
   if (!body_) CreateBody();
   trackIndex_ = physics_->AddBody(*body_, transform(), this);
   inWorld_ = true;
-  (*moves_)[trackIndex_].chase = chase_.get();
 }
 
 void Rigidbody2D::SetChase(std::shared_ptr<const Chase> chase) {
