@@ -41,8 +41,8 @@ Runner::Runner(Options options, std::vector<ScriptStep> script, const std::funct
   ApplyPlatform();
   engine::System::ClearQuit();
   engine::Input::Reset();
-  // Windowed runs make the art a scene asks for on helper threads while it starts; headless runs
-  // make only what they draw (a screenshot) or play (nothing: the sound is silent).
+  // Windowed runs make the art a scene asks for on helper threads from the first frame on;
+  // headless runs make only what they draw (a screenshot) or play (nothing: the sound is silent).
   GameArt::Configure({options_.cacheDir, !options_.headless});
   OpenDisplay();
   if (awaitData) awaitData();
@@ -155,8 +155,10 @@ void Runner::Frame() {
   if (options_.headless) PaceOnline();
   // Headless runs draw only the frame a screenshot takes; an unfocused window draws nothing.
   if (!options_.headless && display_->focused()) display_->Render(*world_);
-  // After drawing: the first frame is on screen before the sound device starts opening.
+  // After drawing: the first frame is on screen before the sound device starts opening and the
+  // art asked for ahead starts being made.
   audio_->Update();
+  if (std::exchange(artHeld_, false)) GameArt::StartMakingAhead();
 }
 
 void Runner::PaceOnline() {

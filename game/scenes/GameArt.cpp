@@ -1,8 +1,10 @@
 #include "game/scenes/GameArt.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/WorkerPool.h"
 #include "game/art/ArtCache.h"
@@ -17,6 +19,9 @@ struct Shared {
   std::mutex mutex;
   GameArt::Settings settings;
   std::shared_ptr<const art::ArtCache> cache = std::make_shared<art::ArtCache>();
+  // What scenes ask for ahead waits here until the first frame is on screen.
+  bool holding = true;
+  std::vector<std::function<void()>> held;
   // Leaves one hardware thread to the game itself.
   engine::WorkerPool helpers{std::max(1u, std::thread::hardware_concurrency()) - 1};
 };
@@ -25,12 +30,18 @@ Shared& State() {
   return shared;
 }
 
+// Called with the state's mutex held.
 template <class Made>
 void MakeAheadIfAsked(const std::shared_ptr<Made>& deferred) {
-  if (!State().settings.makeAhead) return;
-  State().helpers.Post([weak = std::weak_ptr<Made>(deferred)] {
+  Shared& s = State();
+  if (!s.settings.makeAhead) return;
+  std::function<void()> job = [weak = std::weak_ptr<Made>(deferred)] {
     if (auto d = weak.lock()) d->MakeAhead();
-  });
+  };
+  if (s.holding)
+    s.held.push_back(std::move(job));
+  else
+    s.helpers.Post(std::move(job));
 }
 
 std::vector<uint8_t> MakePixels(const art::SpriteRecipe& recipe, const art::ArtCache& cache) {
@@ -58,11 +69,20 @@ void GameArt::Configure(Settings settings) {
   std::lock_guard lock(s.mutex);
   s.cache = std::make_shared<art::ArtCache>(settings.cacheFolder);
   s.settings = std::move(settings);
+  s.holding = true;
 }
 
 GameArt& GameArt::Get() {
   static GameArt art;
   return art;
+}
+
+void GameArt::StartMakingAhead() {
+  Shared& s = State();
+  std::lock_guard lock(s.mutex);
+  s.holding = false;
+  for (auto& job : s.held) s.helpers.Post(std::move(job));
+  s.held.clear();
 }
 
 void GameArt::Finish() { State().helpers.WaitIdle(); }

@@ -2,8 +2,9 @@
 // The procedural sprites and sounds as the engine draws and plays them, shared by every scene.
 // Each is made when first needed: a sprite when it is first drawn, a sound when it is first played
 // (so a headless run, which draws and plays nothing, makes nothing). Windowed runs also make
-// whatever a scene asks for ahead, on helper threads, while the scene starts. Costly results
-// are kept on disk between runs when a cache folder is set.
+// whatever a scene asks for ahead, on helper threads, once the first frame is on screen: the
+// first frame makes only what it shows. Costly results are kept on disk between runs when a
+// cache folder is set.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,9 +22,12 @@ class GameArt {
     std::filesystem::path cacheFolder;  // empty: nothing is kept between runs
     bool makeAhead = false;             // make what scenes ask for on helper threads
   };
-  /// Applies to art asked for from now on.
+  /// Applies to art asked for from now on; what is asked for ahead waits for StartMakingAhead.
   static void Configure(Settings settings);
   static GameArt& Get();
+  /// Lets the helpers start on what has been asked for ahead; until then it waits, so the
+  /// first frame is not slowed by art it does not show.
+  static void StartMakingAhead();
   /// Waits for art still being made ahead; call before the program exits, so no work outlives it.
   static void Finish();
 
