@@ -53,6 +53,17 @@ void DrawList::Triangles(const Texture* texture, BlendMode blend, std::span<cons
 
 int DrawList::Submit(Renderer& renderer) {
   std::sort(commands_.begin(), commands_.end(), [](const Command& a, const Command& b) { return a.key < b.key; });
+  batchTextures_.clear();
+  for (const Command& c : commands_)
+    if (batchTextures_.empty() || batchTextures_.back() != c.texture) batchTextures_.push_back(c.texture);
+  if (renderer.BeginRehearsal(batchTextures_)) {
+    SubmitBatches(renderer);
+    renderer.EndRehearsal();
+  }
+  return SubmitBatches(renderer);
+}
+
+int DrawList::SubmitBatches(Renderer& renderer) {
   int calls = 0;
   size_t i = 0;
   while (i < commands_.size()) {

@@ -52,6 +52,7 @@ class DrawList {
     uint32_t firstIndex, indexCount;  // indexCount 0: a quad (two triangles over four vertices)
   };
   uint64_t Key();
+  int SubmitBatches(Renderer& renderer);
 
   Layer layer_ = Layer::World;
   int order_ = 0;
@@ -62,6 +63,7 @@ class DrawList {
   std::vector<DrawVertex> batchVertices_;
   std::vector<int> batchIndices_;
   std::vector<std::shared_ptr<Texture>> held_;
+  std::vector<const Texture*> batchTextures_;  // each batch's, in order
 };
 
 }  // namespace engine

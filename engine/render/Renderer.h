@@ -18,6 +18,12 @@ class Renderer {
   /// Draws indexed triangles with `texture` (nullptr: untextured).
   virtual void DrawTriangles(const Texture* texture, BlendMode blend, std::span<const DrawVertex> vertices,
                              std::span<const int> indices) = 0;
+  /// Before a frame's batches, with the textures they draw. A backend with costly work to do
+  /// the first time it draws something may return true: the batches are then handed to it a
+  /// first time as a rehearsal, in which it draws nothing and can note that work, and
+  /// EndRehearsal follows, where it can do the work side by side before the batches come again.
+  virtual bool BeginRehearsal(std::span<const Texture* const> /*textures*/) { return false; }
+  virtual void EndRehearsal() {}
   virtual void Present() = 0;
   /// Reads the current frame as RGBA rows. False (with a logged reason) when there is none.
   virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;

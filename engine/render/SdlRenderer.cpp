@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
@@ -115,8 +116,36 @@ void SdlRenderer::FlushPending(const Texture* texture, BlendMode blend) {
   sdlQueued_ = true;
 }
 
+bool SdlRenderer::BeginRehearsal(std::span<const Texture* const> textures) {
+  // Worth it when the frame brings several textures not drawn before (a scene's first frame):
+  // each has its pixels to make, and runs or resized copies to prepare.
+  int fresh = 0;
+  for (const Texture* t : textures)
+    if (t && !drawn_.contains(t->id()) && ++fresh == 2) break;
+  if (fresh < 2) return false;
+  rehearsing_ = true;
+  blitter_.SetRehearsing(true);
+  return true;
+}
+
+void SdlRenderer::EndRehearsal() {
+  rehearsing_ = false;
+  blitter_.SetRehearsing(false);
+  for (const Texture* t : warm_)
+    helpers_.Post([t] {
+      try {
+        t->pixels();
+      } catch (...) {
+        // Met again when the texture is uploaded.
+      }
+    });
+  warm_.clear();
+  blitter_.MakeNoted(helpers_);
+}
+
 void SdlRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::span<const DrawVertex> vertices,
                                 std::span<const int> indices) {
+  if (texture && !rehearsing_) drawn_[texture->id()] = frame_;
   if (snapToPixels_) {
     SnapQuads(vertices, indices, snapped_);
     vertices = snapped_;
@@ -138,11 +167,7 @@ void SdlRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::sp
                         std::memcmp(&a.r, &d.r, 4) == 0;
       bool aligned = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
       if (aligned && sameColour && w > 0 && h > 0 && sw > 0 && sh > 0) {
-        FlushPending(texture, blend);
-        if (sdlQueued_) {
-          SDL_RenderFlush(renderer_);
-          sdlQueued_ = false;
-        }
+        FlushBeforeBlit(texture, blend);
         Color tint(a.r / 255.0f, a.g / 255.0f, a.b / 255.0f, a.a / 255.0f);
         if (w == sw && h == sh)
           blitter_.Blit(*texture, sx, sy, w, h, static_cast<int>(a.x), static_cast<int>(a.y), blend, tint, target);
@@ -152,17 +177,18 @@ void SdlRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::sp
         continue;
       }
       if (!aligned && sameColour) {
-        FlushPending(texture, blend);
-        if (sdlQueued_) {
-          SDL_RenderFlush(renderer_);
-          sdlQueued_ = false;
-        }
+        FlushBeforeBlit(texture, blend);
         if (blitter_.BlitRotated(*texture, a, b, c, d, blend,
                                  Color(a.r / 255.0f, a.g / 255.0f, a.b / 255.0f, a.a / 255.0f), target))
           continue;
       }
     }
-    // Everything else goes through SDL, keeping the order of the batch.
+    // Everything else goes through SDL, keeping the order of the batch; a rehearsal only has
+    // the pixels made ahead.
+    if (rehearsing_) {
+      if (texture && (warm_.empty() || warm_.back() != texture)) warm_.push_back(texture);
+      continue;
+    }
     std::unordered_map<int, int> remap;
     for (size_t k = 0; k < n; ++k) {
       int v = indices[i + k];
@@ -171,7 +197,17 @@ void SdlRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::sp
       pendingIndices_.push_back(it->second);
     }
   }
+  if (!rehearsing_) FlushPending(texture, blend);
+}
+
+// What SDL has queued lands before the blitter writes over it.
+void SdlRenderer::FlushBeforeBlit(const Texture* texture, BlendMode blend) {
+  if (rehearsing_) return;
   FlushPending(texture, blend);
+  if (sdlQueued_) {
+    SDL_RenderFlush(renderer_);
+    sdlQueued_ = false;
+  }
 }
 
 void SdlRenderer::Present() {
@@ -187,6 +223,7 @@ void SdlRenderer::Evict() {
     SDL_DestroyTexture(entry.second.texture);
     return true;
   });
+  std::erase_if(drawn_, [this](auto& entry) { return frame_ - entry.second >= kEvictAfterFrames; });
 }
 
 bool SdlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

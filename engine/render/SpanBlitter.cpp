@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/WorkerPool.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -161,8 +163,18 @@ SpanBlitter::Prepared& SpanBlitter::Prepare(const Texture& texture) {
   if (p.width == texture.width() && p.height == texture.height() && !p.rowRuns.empty()) return p;
   p.width = texture.width();
   p.height = texture.height();
-  BuildRuns(p, texture.pixels(), texture.width() * 4);
+  if (rehearsing_) {
+    if (!p.noted) Note(p, texture, Noted::Kind::Whole, {});
+  } else {
+    BuildRuns(p, texture.pixels(), texture.width() * 4);
+  }
   return p;
+}
+
+void SpanBlitter::Blit(const Texture& texture, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend,
+                       Color tint, const Target& target) {
+  Prepared& p = Prepare(texture);
+  if (!rehearsing_) Draw(p, sx, sy, w, h, dx, dy, blend, tint, target);
 }
 
 size_t SpanBlitter::ScaledHash::operator()(const ScaledKey& k) const {
@@ -176,45 +188,45 @@ void SpanBlitter::BlitScaled(const Texture& texture, int sx, int sy, int sw, int
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
   if (sw == 1 && sh == 1) {
     // One texel stretched (a panel, a fade) is one colour: no resized copy to make or keep.
-    Fill(texture.pixels() + (static_cast<size_t>(sy) * static_cast<size_t>(texture.width()) + sx) * 4, dx, dy, dw, dh,
-         blend, tint, target);
+    if (!rehearsing_)
+      Fill(texture.pixels() + (static_cast<size_t>(sy) * static_cast<size_t>(texture.width()) + sx) * 4, dx, dy, dw,
+           dh, blend, tint, target);
     return;
   }
-  ScaledKey key{texture.id(), sx, sy, sw, sh, dw, dh};
-  auto [it, fresh] = scaled_.try_emplace(key);
-  Prepared& p = it->second;
-  p.lastFrame = frame_;
-  if (fresh) {
-    // Average a grid of samples under each destination pixel, in premultiplied colour.
-    const int nx = std::max(1, (sw + dw - 1) / dw), ny = std::max(1, (sh + dh - 1) / dh);
-    const uint8_t* src = texture.pixels();
-    const int tw = texture.width();
-    std::vector<uint8_t> rgba(static_cast<size_t>(dw) * static_cast<size_t>(dh) * 4);
-    for (int y = 0; y < dh; ++y)
-      for (int x = 0; x < dw; ++x) {
-        uint32_t r = 0, g = 0, b = 0, a = 0;
-        for (int j = 0; j < ny; ++j)
-          for (int i = 0; i < nx; ++i) {
-            int px = sx + ((x * nx + i) * sw + sw / 2 / nx) / (dw * nx);
-            int py = sy + ((y * ny + j) * sh + sh / 2 / ny) / (dh * ny);
-            const uint8_t* s = src + (static_cast<size_t>(py) * static_cast<size_t>(tw) + static_cast<size_t>(px)) * 4;
-            r += s[0] * s[3];
-            g += s[1] * s[3];
-            b += s[2] * s[3];
-            a += s[3];
-          }
-        uint8_t* o = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(dw) + static_cast<size_t>(x)) * 4];
-        o[3] = static_cast<uint8_t>((a + static_cast<uint32_t>(nx * ny) / 2) / static_cast<uint32_t>(nx * ny));
-        o[0] = static_cast<uint8_t>(a ? std::min<uint32_t>(255, (r + a / 2) / a) : 0);
-        o[1] = static_cast<uint8_t>(a ? std::min<uint32_t>(255, (g + a / 2) / a) : 0);
-        o[2] = static_cast<uint8_t>(a ? std::min<uint32_t>(255, (b + a / 2) / a) : 0);
-      }
-    p.width = dw;
-    p.height = dh;
-    BuildRuns(p, rgba.data(), dw * 4);
-    scaledBytes_ += static_cast<size_t>(dw) * static_cast<size_t>(dh) * 5;
-  }
-  Draw(p, 0, 0, dw, dh, dx, dy, blend, tint, target);
+  const ScaledKey key{texture.id(), sx, sy, sw, sh, dw, dh};
+  Prepared& p = Copy(texture, key, Noted::Kind::Resized);
+  if (!rehearsing_) Draw(p, 0, 0, dw, dh, dx, dy, blend, tint, target);
+}
+
+// Averages a grid of samples under each destination pixel, in premultiplied colour.
+void SpanBlitter::MakeResized(Prepared& p, const Texture& texture, const ScaledKey& key) {
+  const int sx = key.sx, sy = key.sy, sw = key.sw, sh = key.sh, dw = key.dw, dh = key.dh;
+  const int nx = std::max(1, (sw + dw - 1) / dw), ny = std::max(1, (sh + dh - 1) / dh);
+  const uint8_t* src = texture.pixels();
+  const int tw = texture.width();
+  std::vector<uint8_t> rgba(static_cast<size_t>(dw) * static_cast<size_t>(dh) * 4);
+  for (int y = 0; y < dh; ++y)
+    for (int x = 0; x < dw; ++x) {
+      uint32_t r = 0, g = 0, b = 0, a = 0;
+      for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+          int px = sx + ((x * nx + i) * sw + sw / 2 / nx) / (dw * nx);
+          int py = sy + ((y * ny + j) * sh + sh / 2 / ny) / (dh * ny);
+          const uint8_t* s = src + (static_cast<size_t>(py) * static_cast<size_t>(tw) + static_cast<size_t>(px)) * 4;
+          r += s[0] * s[3];
+          g += s[1] * s[3];
+          b += s[2] * s[3];
+          a += s[3];
+        }
+      uint8_t* o = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(dw) + static_cast<size_t>(x)) * 4];
+      o[3] = static_cast<uint8_t>((a + static_cast<uint32_t>(nx * ny) / 2) / static_cast<uint32_t>(nx * ny));
+      o[0] = static_cast<uint8_t>(a ? std::min<uint32_t>(255, (r + a / 2) / a) : 0);
+      o[1] = static_cast<uint8_t>(a ? std::min<uint32_t>(255, (g + a / 2) / a) : 0);
+      o[2] = static_cast<uint8_t>(a ? std::min<uint32_t>(255, (b + a / 2) / a) : 0);
+    }
+  p.width = dw;
+  p.height = dh;
+  BuildRuns(p, rgba.data(), dw * 4);
 }
 
 bool SpanBlitter::BlitRotated(const Texture& texture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
@@ -238,70 +250,122 @@ bool SpanBlitter::BlitRotated(const Texture& texture, const DrawVertex& a, const
                 static_cast<int>(std::lround((d.u - a.u) * tw)),
                 static_cast<int>(std::lround((d.v - a.v) * th)),
                 step * 2 + (mirrored ? 1 : 0)};
-  auto [it, fresh] = scaled_.try_emplace(key);
-  Prepared& p = it->second;
-  p.lastFrame = frame_;
-  if (fresh) {
-    const float angle = static_cast<float>(step) * kTurn / kAngleSteps;
-    const float cs = std::cos(angle), sn = std::sin(angle);
-    const float rw = static_cast<float>(key.dw), rh = static_cast<float>(key.dh);
-    // Unit axes of the turned rectangle on screen: along the width, and along the height.
-    const float e1x = cs, e1y = sn, e2x = mirrored ? sn : -sn, e2y = mirrored ? -cs : cs;
-    int bw = static_cast<int>(std::ceil(std::fabs(rw * cs) + std::fabs(rh * sn))) + 2;
-    int bh = static_cast<int>(std::ceil(std::fabs(rw * sn) + std::fabs(rh * cs))) + 2;
-    // Even sizes keep a whole-pixel centre on a pixel corner, as the unturned sprite has it.
-    bw += bw & 1;
-    bh += bh & 1;
-    const uint8_t* src = texture.pixels();
-    const int texW = texture.width(), texH = texture.height();
-    // The source texels the quad covers, for clamping the filter.
-    int u1 = key.sx + key.sw + key.ux, v1 = key.sy + key.sh + key.uy;
-    int minU = std::clamp(std::min({key.sx, key.sx + key.sw, key.sx + key.ux, u1}), 0, texW - 1);
-    int maxU = std::clamp(std::max({key.sx, key.sx + key.sw, key.sx + key.ux, u1}) - 1, 0, texW - 1);
-    int minV = std::clamp(std::min({key.sy, key.sy + key.sh, key.sy + key.uy, v1}), 0, texH - 1);
-    int maxV = std::clamp(std::max({key.sy, key.sy + key.sh, key.sy + key.uy, v1}) - 1, 0, texH - 1);
-    std::vector<uint8_t> rgba(static_cast<size_t>(bw) * static_cast<size_t>(bh) * 4, 0);
-    for (int y = 0; y < bh; ++y)
-      for (int x = 0; x < bw; ++x) {
-        float rx = static_cast<float>(x) + 0.5f - static_cast<float>(bw) * 0.5f;
-        float ry = static_cast<float>(y) + 0.5f - static_cast<float>(bh) * 0.5f;
-        float sCoord = (rx * e1x + ry * e1y) / rw + 0.5f, tCoord = (rx * e2x + ry * e2y) / rh + 0.5f;
-        if (sCoord < 0 || sCoord >= 1 || tCoord < 0 || tCoord >= 1) continue;
-        float u = static_cast<float>(key.sx) + sCoord * static_cast<float>(key.sw) + tCoord * static_cast<float>(key.ux) - 0.5f;
-        float v = static_cast<float>(key.sy) + sCoord * static_cast<float>(key.sh) + tCoord * static_cast<float>(key.uy) - 0.5f;
-        int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
-        float fu = u - static_cast<float>(iu), fv = v - static_cast<float>(iv);
-        float acc[4] = {0, 0, 0, 0};
-        for (int j = 0; j < 2; ++j)
-          for (int i = 0; i < 2; ++i) {
-            int cu = std::clamp(iu + i, minU, maxU), cv = std::clamp(iv + j, minV, maxV);
-            float wgt = (i ? fu : 1 - fu) * (j ? fv : 1 - fv);
-            const uint8_t* t = src + (static_cast<size_t>(cv) * static_cast<size_t>(texW) + static_cast<size_t>(cu)) * 4;
-            float al = t[3] * wgt;
-            acc[0] += t[0] * al;
-            acc[1] += t[1] * al;
-            acc[2] += t[2] * al;
-            acc[3] += al;
-          }
-        uint8_t* o = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(bw) + static_cast<size_t>(x)) * 4];
-        o[3] = static_cast<uint8_t>(std::lround(acc[3]));
-        for (int k = 0; k < 3; ++k)
-          o[k] = static_cast<uint8_t>(acc[3] > 0 ? std::min(255.0f, std::round(acc[k] / acc[3])) : 0);
-      }
-    p.width = bw;
-    p.height = bh;
-    BuildRuns(p, rgba.data(), bw * 4);
-    scaledBytes_ += static_cast<size_t>(bw) * static_cast<size_t>(bh) * 5;
-  }
+  Prepared& p = Copy(texture, key, Noted::Kind::Turned);
+  if (rehearsing_) return true;
   float cx = (a.x + c.x) * 0.5f, cy = (a.y + c.y) * 0.5f;
   Draw(p, 0, 0, p.width, p.height, static_cast<int>(std::lround(cx - static_cast<float>(p.width) * 0.5f)),
        static_cast<int>(std::lround(cy - static_cast<float>(p.height) * 0.5f)), blend, tint, target);
   return true;
 }
 
-void SpanBlitter::Blit(const Texture& texture, int sx, int sy, int w, int h, int dx, int dy, BlendMode blend,
-                       Color tint, const Target& target) {
-  Draw(Prepare(texture), sx, sy, w, h, dx, dy, blend, tint, target);
+// Samples the source bilinearly at each pixel of the turned rectangle's bounding box.
+void SpanBlitter::MakeTurned(Prepared& p, const Texture& texture, const ScaledKey& key) {
+  constexpr float kTurn = 6.28318530718f;
+  const int step = key.angle / 2;
+  const bool mirrored = key.angle % 2 != 0;
+  const float angle = static_cast<float>(step) * kTurn / kAngleSteps;
+  const float cs = std::cos(angle), sn = std::sin(angle);
+  const float rw = static_cast<float>(key.dw), rh = static_cast<float>(key.dh);
+  // Unit axes of the turned rectangle on screen: along the width, and along the height.
+  const float e1x = cs, e1y = sn, e2x = mirrored ? sn : -sn, e2y = mirrored ? -cs : cs;
+  int bw = static_cast<int>(std::ceil(std::fabs(rw * cs) + std::fabs(rh * sn))) + 2;
+  int bh = static_cast<int>(std::ceil(std::fabs(rw * sn) + std::fabs(rh * cs))) + 2;
+  // Even sizes keep a whole-pixel centre on a pixel corner, as the unturned sprite has it.
+  bw += bw & 1;
+  bh += bh & 1;
+  const uint8_t* src = texture.pixels();
+  const int texW = texture.width(), texH = texture.height();
+  // The source texels the quad covers, for clamping the filter.
+  int u1 = key.sx + key.sw + key.ux, v1 = key.sy + key.sh + key.uy;
+  int minU = std::clamp(std::min({key.sx, key.sx + key.sw, key.sx + key.ux, u1}), 0, texW - 1);
+  int maxU = std::clamp(std::max({key.sx, key.sx + key.sw, key.sx + key.ux, u1}) - 1, 0, texW - 1);
+  int minV = std::clamp(std::min({key.sy, key.sy + key.sh, key.sy + key.uy, v1}), 0, texH - 1);
+  int maxV = std::clamp(std::max({key.sy, key.sy + key.sh, key.sy + key.uy, v1}) - 1, 0, texH - 1);
+  std::vector<uint8_t> rgba(static_cast<size_t>(bw) * static_cast<size_t>(bh) * 4, 0);
+  for (int y = 0; y < bh; ++y)
+    for (int x = 0; x < bw; ++x) {
+      float rx = static_cast<float>(x) + 0.5f - static_cast<float>(bw) * 0.5f;
+      float ry = static_cast<float>(y) + 0.5f - static_cast<float>(bh) * 0.5f;
+      float sCoord = (rx * e1x + ry * e1y) / rw + 0.5f, tCoord = (rx * e2x + ry * e2y) / rh + 0.5f;
+      if (sCoord < 0 || sCoord >= 1 || tCoord < 0 || tCoord >= 1) continue;
+      float u = static_cast<float>(key.sx) + sCoord * static_cast<float>(key.sw) + tCoord * static_cast<float>(key.ux) - 0.5f;
+      float v = static_cast<float>(key.sy) + sCoord * static_cast<float>(key.sh) + tCoord * static_cast<float>(key.uy) - 0.5f;
+      int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
+      float fu = u - static_cast<float>(iu), fv = v - static_cast<float>(iv);
+      float acc[4] = {0, 0, 0, 0};
+      for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+          int cu = std::clamp(iu + i, minU, maxU), cv = std::clamp(iv + j, minV, maxV);
+          float wgt = (i ? fu : 1 - fu) * (j ? fv : 1 - fv);
+          const uint8_t* t = src + (static_cast<size_t>(cv) * static_cast<size_t>(texW) + static_cast<size_t>(cu)) * 4;
+          float al = t[3] * wgt;
+          acc[0] += t[0] * al;
+          acc[1] += t[1] * al;
+          acc[2] += t[2] * al;
+          acc[3] += al;
+        }
+      uint8_t* o = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(bw) + static_cast<size_t>(x)) * 4];
+      o[3] = static_cast<uint8_t>(std::lround(acc[3]));
+      for (int k = 0; k < 3; ++k)
+        o[k] = static_cast<uint8_t>(acc[3] > 0 ? std::min(255.0f, std::round(acc[k] / acc[3])) : 0);
+    }
+  p.width = bw;
+  p.height = bh;
+  BuildRuns(p, rgba.data(), bw * 4);
+}
+
+// The copy under `key`, made now, or noted for MakeNoted while rehearsing. A copy whose making
+// failed is made again when drawn, so the failure shows there as before.
+SpanBlitter::Prepared& SpanBlitter::Copy(const Texture& texture, const ScaledKey& key, Noted::Kind kind) {
+  auto [it, fresh] = scaled_.try_emplace(key);
+  Prepared& p = it->second;
+  p.lastFrame = frame_;
+  if (rehearsing_) {
+    if (fresh) Note(p, texture, kind, key);
+  } else if (p.rowRuns.empty()) {
+    Make({&p, &texture, kind, key});
+    scaledBytes_ += Bytes(p);
+  }
+  return p;
+}
+
+void SpanBlitter::Note(Prepared& p, const Texture& texture, Noted::Kind kind, const ScaledKey& key) {
+  p.noted = true;
+  noted_.push_back({&p, &texture, kind, key});
+}
+
+void SpanBlitter::Make(const Noted& n) {
+  switch (n.kind) {
+    case Noted::Kind::Whole:
+      BuildRuns(*n.prepared, n.texture->pixels(), n.texture->width() * 4);
+      break;
+    case Noted::Kind::Resized:
+      MakeResized(*n.prepared, *n.texture, n.key);
+      break;
+    case Noted::Kind::Turned:
+      MakeTurned(*n.prepared, *n.texture, n.key);
+      break;
+  }
+}
+
+void SpanBlitter::SetRehearsing(bool on) { rehearsing_ = on; }
+
+void SpanBlitter::MakeNoted(WorkerPool& helpers) {
+  // Each job fills its own copy; the maps were only added to while rehearsing, here.
+  for (const Noted& n : noted_)
+    helpers.Post([n] {
+      try {
+        Make(n);
+      } catch (...) {
+        // Left unmade: drawing it makes it again, and meets the failure there.
+      }
+    });
+  helpers.WaitIdle();
+  for (const Noted& n : noted_) {
+    n.prepared->noted = false;
+    if (n.kind != Noted::Kind::Whole) scaledBytes_ += Bytes(*n.prepared);
+  }
+  noted_.clear();
 }
 
 // Sprite rows are mostly short runs, where a call to memcpy costs more than the copy; the
@@ -413,7 +477,7 @@ void SpanBlitter::EndFrame() {
   if (scaledBytes_ > kScaledBudget || frame_ % 60 == 0) {
     std::erase_if(scaled_, [this](auto& e) {
       if (frame_ - e.second.lastFrame <= (scaledBytes_ > kScaledBudget ? 1 : kForgetAfterFrames)) return false;
-      scaledBytes_ -= static_cast<size_t>(e.second.width) * static_cast<size_t>(e.second.height) * 5;
+      scaledBytes_ -= Bytes(e.second);
       return true;
     });
   }

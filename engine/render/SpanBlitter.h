@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class WorkerPool;
+
 class SpanBlitter {
  public:
   struct Target {
@@ -37,6 +39,12 @@ class SpanBlitter {
   /// Forgets textures not drawn for a while.
   void EndFrame();
 
+  /// While rehearsing, the blits draw nothing: they note what they would first have to make
+  /// (prepared pictures, resized and turned copies), for MakeNoted to make side by side.
+  void SetRehearsing(bool on);
+  /// Makes what was noted on `helpers` and waits for all of it.
+  void MakeNoted(WorkerPool& helpers);
+
  private:
   struct Run {
     uint16_t x, length;
@@ -53,6 +61,7 @@ class SpanBlitter {
     // The same pixels with a see-through tint applied, made when drawn twice in a row at it.
     std::unique_ptr<Prepared> faded;
     int fadedAlpha = -1;
+    bool noted = false;  // waiting for MakeNoted
   };
   struct ScaledKey {
     uint64_t texture;
@@ -63,7 +72,20 @@ class SpanBlitter {
   struct ScaledHash {
     size_t operator()(const ScaledKey& k) const;
   };
+  struct Noted {
+    enum class Kind { Whole, Resized, Turned };
+    Prepared* prepared;
+    const Texture* texture;
+    Kind kind;
+    ScaledKey key;
+  };
   Prepared& Prepare(const Texture& texture);
+  Prepared& Copy(const Texture& texture, const ScaledKey& key, Noted::Kind kind);
+  void Note(Prepared& p, const Texture& texture, Noted::Kind kind, const ScaledKey& key);
+  static void Make(const Noted& n);
+  static void MakeResized(Prepared& p, const Texture& texture, const ScaledKey& key);
+  static void MakeTurned(Prepared& p, const Texture& texture, const ScaledKey& key);
+  static size_t Bytes(const Prepared& p) { return static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 5; }
   static void BuildRuns(Prepared& p, const uint8_t* rgba, int pitchBytes);
   /// p at tint alpha `ta` (below 255), or nullptr the first time it is drawn at that alpha.
   static const Prepared* Faded(Prepared& p, uint32_t ta);
@@ -77,6 +99,8 @@ class SpanBlitter {
   std::unordered_map<ScaledKey, Prepared, ScaledHash> scaled_;
   size_t scaledBytes_ = 0;
   uint64_t frame_ = 0;
+  bool rehearsing_ = false;
+  std::vector<Noted> noted_;
 };
 
 }  // namespace engine

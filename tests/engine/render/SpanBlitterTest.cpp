@@ -1,8 +1,10 @@
 // The software path's own compositor must give the same picture as ordinary blending.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
+#include "engine/core/WorkerPool.h"
 #include "engine/render/SpanBlitter.h"
 
 namespace engine {
@@ -179,6 +181,68 @@ TEST(SpanBlitter, TurnedQuadsComeFromATurnedCopy) {
   // A sheared quad is not a turned rectangle: left to SDL.
   EXPECT_FALSE(b.BlitRotated(*t, v(0, 0, 0, 0), v(4, 1, 1, 0), v(5, 3, 1, 1), v(1, 2, 0, 1), BlendMode::Alpha,
                              Color::White(), c.target()));
+}
+
+// A rehearsal draws nothing and only notes what the draws would first make; made side by side,
+// it gives the very pixels the draws make for themselves.
+TEST(SpanBlitter, RehearsedDrawsMakeTheSamePixelsAhead) {
+  std::vector<std::shared_ptr<Texture::DeferredPixels>> pixels;
+  auto deferred = [&pixels](int w, int h) {
+    pixels.push_back(std::make_shared<Texture::DeferredPixels>([w, h] {
+      std::vector<uint8_t> px;
+      for (int i = 0; i < w * h; ++i)
+        px.insert(px.end(), {uint8_t(40 * i), uint8_t(255 - 30 * i), 90, uint8_t(i % 3 ? 255 : 100)});
+      return px;
+    }));
+    return Texture::Create(w, h, pixels.back());
+  };
+  auto whole = deferred(3, 2), resized = deferred(4, 4), turned = deferred(4, 2);
+  auto v = [](float x, float y, float u, float w) { return DrawVertex{x, y, 255, 255, 255, 255, u, w}; };
+  auto draw = [&](SpanBlitter& b, Canvas& c) {
+    b.Blit(*whole, 0, 0, 3, 2, 0, 0, BlendMode::Alpha, Color::White(), c.target());
+    b.Blit(*whole, 1, 0, 2, 2, 4, 2, BlendMode::Alpha, Color(1, 0.5f, 1), c.target());
+    b.BlitScaled(*resized, 0, 0, 4, 4, 5, 0, 2, 2, BlendMode::Alpha, Color::White(), c.target());
+    b.BlitRotated(*turned, v(3, 0, 0, 0), v(3, 4, 1, 0), v(1, 4, 1, 1), v(1, 0, 0, 1), BlendMode::Add,
+                  Color::White(), c.target());
+  };
+  Canvas plain;
+  SpanBlitter direct;
+  draw(direct, plain);
+
+  // The same pictures again, not yet made.
+  whole = deferred(3, 2);
+  resized = deferred(4, 4);
+  turned = deferred(4, 2);
+  Canvas rehearsed;
+  SpanBlitter b;
+  b.SetRehearsing(true);
+  draw(b, rehearsed);
+  b.SetRehearsing(false);
+  EXPECT_EQ(rehearsed.px, Canvas().px);
+  for (size_t i = 3; i < pixels.size(); ++i) EXPECT_FALSE(pixels[i]->ready());
+  WorkerPool helpers(3);
+  b.MakeNoted(helpers);
+  for (size_t i = 3; i < pixels.size(); ++i) EXPECT_TRUE(pixels[i]->ready());
+  draw(b, rehearsed);
+  EXPECT_EQ(rehearsed.px, plain.px);
+}
+
+// Pixels that fail to be made in a rehearsal fail where they are drawn, as they would unrehearsed.
+TEST(SpanBlitter, AFailureMakingAheadShowsWhenDrawn) {
+  auto broken = Texture::Create(2, 2, std::make_shared<Texture::DeferredPixels>([]() -> std::vector<uint8_t> {
+    throw std::runtime_error("no pixels");
+  }));
+  Canvas c;
+  SpanBlitter b;
+  b.SetRehearsing(true);
+  b.Blit(*broken, 0, 0, 2, 2, 0, 0, BlendMode::Alpha, Color::White(), c.target());
+  b.BlitScaled(*broken, 0, 0, 2, 2, 0, 0, 1, 1, BlendMode::Alpha, Color::White(), c.target());
+  b.SetRehearsing(false);
+  WorkerPool helpers(2);
+  b.MakeNoted(helpers);
+  EXPECT_THROW(b.Blit(*broken, 0, 0, 2, 2, 0, 0, BlendMode::Alpha, Color::White(), c.target()), std::runtime_error);
+  EXPECT_THROW(b.BlitScaled(*broken, 0, 0, 2, 2, 0, 0, 1, 1, BlendMode::Alpha, Color::White(), c.target()),
+               std::runtime_error);
 }
 
 }  // namespace
