@@ -12,12 +12,12 @@ namespace {
 // Another copy of the game may hold the file for a moment; never wait longer than this.
 constexpr int kBusyTimeoutMs = 50;
 
-constexpr const char* kSchema =
-    "BEGIN;"
+// Tables that exist are left alone, so a launch that finds the layout stamped writes nothing
+// and never waits for the disk.
+constexpr const char* kTables =
     "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT PRIMARY KEY NOT NULL, best INTEGER NOT NULL) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+    "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT PRIMARY KEY NOT NULL, best INTEGER NOT NULL) WITHOUT ROWID;";
+constexpr const char* kStamp = "PRAGMA user_version = 1;";
 static_assert(GameServicesDatabase::kSchemaVersion == 1, "update the schema script");
 
 class Statement {
@@ -79,11 +79,13 @@ std::string ForeignTables(sqlite3* db) {
 // Checks the whole file before anything is written to it, then sets it up. Empty on success.
 std::string SetUp(sqlite3* db) {
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  int version = 0;
   {
     Statement read(db, "PRAGMA user_version");
     if (read.Step() != SQLITE_ROW) return read.Error();
-    if (read.Int(0) > GameServicesDatabase::kSchemaVersion)
-      return "it was written by a newer build (layout " + std::to_string(read.Int(0)) + ")";
+    version = read.Int(0);
+    if (version > GameServicesDatabase::kSchemaVersion)
+      return "it was written by a newer build (layout " + std::to_string(version) + ")";
   }
   {
     Statement check(db, "PRAGMA quick_check");
@@ -97,7 +99,9 @@ std::string SetUp(sqlite3* db) {
     if (wal.Step() != SQLITE_ROW) return wal.Error();
   }
   if (std::string error = Exec(db, "PRAGMA synchronous=NORMAL"); !error.empty()) return error;
-  if (std::string error = Exec(db, kSchema); !error.empty()) return error;
+  const bool stamped = version == GameServicesDatabase::kSchemaVersion;
+  const std::string schema = std::string("BEGIN;") + kTables + (stamped ? "" : kStamp) + "COMMIT;";
+  if (std::string error = Exec(db, schema.c_str()); !error.empty()) return error;
   return "";
 }
 

@@ -325,9 +325,14 @@ StoreDatabase::Opened StoreDatabase::Open(const std::filesystem::path& file, con
   // One commit on every open, even with nothing to change: a file that reads but cannot be
   // written (protected log or index, say) shows here and not at the first save of the session.
   // A commit that changes nothing need not wait for the disk: it is synced with the next save.
+  // In the log it is not synced at all (the launch's new log would wait for its header, and the
+  // folder for the log), since losing it loses nothing; a rollback journal still rewrites the
+  // file itself, so there it is synced as before.
   const bool changes = opened.version != kSchemaVersion || !damaged.empty();
-  if (auto failure = Execute(db, changes ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"))
-    return Refuse(file, failure);
+  const char* sync = changes            ? "PRAGMA synchronous=FULL"
+                     : journal == "wal" ? "PRAGMA synchronous=OFF"
+                                        : "PRAGMA synchronous=NORMAL";
+  if (auto failure = Execute(db, sync)) return Refuse(file, failure);
   Failure failure = Execute(db, "BEGIN IMMEDIATE");
   if (!failure && opened.version == 0) failure = Execute(db, kCreateTable);
   if (!failure && opened.version == 1) failure = Execute(db, kAddChecksums);

@@ -82,5 +82,30 @@ TEST_F(GameServicesDatabaseTest, IdsAreStoredVerbatim) {
   EXPECT_FALSE(db->IsUnlocked("a"));
 }
 
+// A launch that finds the layout in place writes nothing, so it never waits for the disk; one
+// that finds the tables without their stamp still stamps them.
+TEST_F(GameServicesDatabaseTest, OpeningAStampedFileWritesNothing) {
+  GameServicesDatabase::Open(folder.Path()).reset();
+  {
+    auto db = GameServicesDatabase::Open(folder.Path());
+    ASSERT_TRUE(db->persistent());
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / (std::string(GameServicesDatabase::kFileName) + "-wal"), ec),
+              0u);
+  }
+  RunSql(File(), "PRAGMA user_version = 0");
+  auto db = GameServicesDatabase::Open(folder.Path());
+  ASSERT_TRUE(db->persistent());
+  db.reset();
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &raw), SQLITE_OK);
+  sqlite3_stmt* version = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(raw, "PRAGMA user_version", -1, &version, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(version, 0), GameServicesDatabase::kSchemaVersion);
+  sqlite3_finalize(version);
+  sqlite3_close(raw);
+}
+
 }  // namespace
 }  // namespace engine
