@@ -32,10 +32,11 @@ std::filesystem::path TextCache::File(const std::string& key) const {
   return folder_ / fmt::format("{:016x}.text", Fnv1a(key));
 }
 
-std::optional<TextBitmap> TextCache::Load(const std::string& key) const {
+std::optional<TextCache::Found> TextCache::Find(const std::string& key) const {
   if (folder_.empty()) return std::nullopt;
-  const auto file = File(key);
-  std::ifstream in(file, std::ios::binary);
+  Found found;
+  found.file = File(key);
+  std::ifstream in(found.file, std::ios::binary);
   std::array<char, kMagic.size()> magic{};
   uint32_t sizes[3];
   if (!in.read(magic.data(), magic.size()) || magic != kMagic ||
@@ -44,13 +45,33 @@ std::optional<TextBitmap> TextCache::Load(const std::string& key) const {
     return std::nullopt;
   std::string stored(key.size(), '\0');
   if (!in.read(stored.data(), static_cast<std::streamsize>(stored.size())) || stored != key) return std::nullopt;
-  TextBitmap bitmap{static_cast<int>(sizes[1]), static_cast<int>(sizes[2]), {}};
-  bitmap.rgba.resize(static_cast<size_t>(sizes[1]) * sizes[2] * 4);
-  if (!in.read(reinterpret_cast<char*>(bitmap.rgba.data()), static_cast<std::streamsize>(bitmap.rgba.size())) ||
+  found.width = static_cast<int>(sizes[1]);
+  found.height = static_cast<int>(sizes[2]);
+  found.offset = kMagic.size() + sizeof sizes + key.size();
+  // A file cut short or grown is not what was written.
+  std::error_code ec;
+  if (std::filesystem::file_size(found.file, ec) != found.offset + size_t{sizes[1]} * sizes[2] * 4 || ec)
+    return std::nullopt;
+  used_.insert(found.file);
+  return found;
+}
+
+std::optional<std::vector<uint8_t>> TextCache::Read(const Found& found) {
+  std::ifstream in(found.file, std::ios::binary);
+  std::vector<uint8_t> rgba(static_cast<size_t>(found.width) * static_cast<size_t>(found.height) * 4);
+  if (!in.seekg(static_cast<std::streamoff>(found.offset)) ||
+      !in.read(reinterpret_cast<char*>(rgba.data()), static_cast<std::streamsize>(rgba.size())) ||
       in.peek() != std::ifstream::traits_type::eof())
     return std::nullopt;
-  used_.insert(file);
-  return bitmap;
+  return rgba;
+}
+
+std::optional<TextBitmap> TextCache::Load(const std::string& key) const {
+  auto found = Find(key);
+  if (!found) return std::nullopt;
+  auto rgba = Read(*found);
+  if (!rgba) return std::nullopt;
+  return TextBitmap{found->width, found->height, std::move(*rgba)};
 }
 
 void TextCache::Store(const std::string& key, const TextBitmap& bitmap) const {

@@ -22,7 +22,17 @@ class TextCache {
   /// An empty folder keeps nothing.
   explicit TextCache(std::filesystem::path folder = {});
 
+  /// Where the pixels kept under `key` are: a file whose header, key and size check out.
+  struct Found {
+    int width = 0, height = 0;
+    std::filesystem::path file;
+    size_t offset = 0;  // of the pixels
+  };
   /// `key` names everything the pixels depend on (text, size, style, font file, library).
+  std::optional<Found> Find(const std::string& key) const;
+  /// The pixels `found` names, if the file still holds them; safe on any thread.
+  static std::optional<std::vector<uint8_t>> Read(const Found& found);
+  /// Find, then Read.
   std::optional<TextBitmap> Load(const std::string& key) const;
   void Store(const std::string& key, const TextBitmap& bitmap) const;
   /// When the folder holds more than a few hundred texts, removes those this cache neither read

@@ -236,18 +236,26 @@ std::shared_ptr<Texture> TextRasterizer::Render(const std::string& utf8, int pix
     it->second.lastUse = ++uses_;
     return it->second.texture;
   }
-  std::optional<TextBitmap> bitmap;
   std::string diskKey;
   if (disk_) {
     diskKey = FontIdentity(bold) + "|" + key;
-    bitmap = disk_->Load(diskKey);
+    if (auto found = disk_->Find(diskKey)) {
+      // Read when first drawn, side by side with the frame's other new pictures. A file gone
+      // in between leaves the text clear rather than stopping the frame.
+      auto pixels = std::make_shared<Texture::DeferredPixels>([found = *found] {
+        auto rgba = TextCache::Read(found);
+        return rgba ? std::move(*rgba) : std::vector<uint8_t>(static_cast<size_t>(found.width) * found.height * 4);
+      });
+      return Keep(std::move(key), Texture::Create(found->width, found->height, std::move(pixels)));
+    }
   }
-  if (!bitmap) {
-    bitmap = Rasterise(utf8, pixelSize, bold, outline, align);
-    if (!bitmap) return nullptr;
-    if (disk_) disk_->Store(diskKey, *bitmap);
-  }
-  auto texture = Texture::Create(bitmap->width, bitmap->height, std::move(bitmap->rgba));
+  std::optional<TextBitmap> bitmap = Rasterise(utf8, pixelSize, bold, outline, align);
+  if (!bitmap) return nullptr;
+  if (disk_) disk_->Store(diskKey, *bitmap);
+  return Keep(std::move(key), Texture::Create(bitmap->width, bitmap->height, std::move(bitmap->rgba)));
+}
+
+std::shared_ptr<Texture> TextRasterizer::Keep(std::string key, std::shared_ptr<Texture> texture) {
   if (cache_.size() >= kMaxCached) {
     auto oldest = std::min_element(cache_.begin(), cache_.end(),
                                    [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });

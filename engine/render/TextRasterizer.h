@@ -76,6 +76,8 @@ class TextRasterizer {
   /// What, besides the text and its style, the pixels of that weight depend on.
   const std::string& FontIdentity(bool bold);
   std::optional<TextBitmap> Rasterise(const std::string& utf8, int pixelSize, bool bold, int outline, TextAlign align);
+  /// Keeps `texture` under `key` in memory, making room by dropping the least recently used.
+  std::shared_ptr<Texture> Keep(std::string key, std::shared_ptr<Texture> texture);
 
   struct Entry {
     std::shared_ptr<Texture> texture;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -166,6 +167,27 @@ TEST(ProgramTest, TheReadmeScriptRunsAsWritten) {
   const auto state = ReadJson(folder.Path() / "state.json");
   ASSERT_FALSE(state.is_discarded()) << run.output;
   EXPECT_EQ(state["scene"], "Gallery");
+}
+
+// What a launch keeps on disk (art, text) gives the next launch the very same picture, though
+// that one reads it back, side by side, instead of drawing it.
+TEST(ProgramTest, ASecondLaunchDrawsTheFirstOnesPictureFromWhatItKept) {
+  TempDirectory folder;
+  const fs::path data = folder.Path() / "data";
+  std::string pictures[2];
+  for (std::string& picture : pictures) {
+    const fs::path shot = folder.Path() / "shot.png";
+    const GameRun run = Launch(data, "--scene Game --seed 7 --screenshot " + Quoted(shot.string()), 0.5);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(shot, std::ios::binary);
+    picture.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    fs::remove(shot);
+  }
+  size_t kept = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(data / "cache")) kept += entry.is_regular_file();
+  EXPECT_GT(kept, 10u);
+  ASSERT_FALSE(pictures[0].empty());
+  EXPECT_TRUE(pictures[0] == pictures[1]);
 }
 
 }  // namespace

@@ -100,6 +100,14 @@ TEST(TextCache, ReadsBackWhatItWroteAndNothingElse) {
   EXPECT_FALSE(cache.Load("24|0|0|1|Play"));
   std::filesystem::resize_file(found, size + 1);
   EXPECT_FALSE(cache.Load("24|0|0|1|Play"));
+
+  // Found now and read later, as a text first drawn: a file gone in between reads as absent.
+  cache.Store("24|0|0|1|Play", bitmap);
+  auto located = cache.Find("24|0|0|1|Play");
+  ASSERT_TRUE(located);
+  EXPECT_EQ(TextCache::Read(*located), bitmap.rgba);
+  std::filesystem::remove(located->file);
+  EXPECT_FALSE(TextCache::Read(*located));
 }
 
 TEST(TextCache, PruningKeepsWhatThisLaunchUsedOnceTheFolderIsFull) {
