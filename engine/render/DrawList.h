@@ -39,7 +39,8 @@ class DrawList {
   /// Keeps a texture alive until the list is cleared (cached text may be dropped mid-frame).
   void Hold(std::shared_ptr<Texture> texture) { held_.push_back(std::move(texture)); }
 
-  /// Sorts and hands the batches to the renderer. Returns the number of geometry calls made.
+  /// Sorts and hands the batches to the renderer (first as a rehearsal, when it asks for one).
+  /// Returns the number of geometry calls made.
   int Submit(Renderer& renderer);
   size_t commandCount() const { return commands_.size(); }
 

@@ -15,6 +15,7 @@ namespace engine {
 
 namespace {
 constexpr uint64_t kForgetAfterFrames = 300;
+constexpr float kTurn = 6.28318530718f;  // a whole turn, in radians
 
 // d × (255 − a) / 255 on the three colour channels at once, rounded.
 inline uint32_t Fade(uint32_t d, uint32_t keep) {
@@ -234,7 +235,6 @@ bool SpanBlitter::BlitRotated(const Texture& texture, const DrawVertex& a, const
   const float ex = b.x - a.x, ey = b.y - a.y, fx = d.x - a.x, fy = d.y - a.y;
   const float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(fx * fx + fy * fy);
   if (w < 1 || h < 1 || std::fabs(ex * fx + ey * fy) > 0.01f * w * h) return false;
-  constexpr float kTurn = 6.28318530718f;
   int step = static_cast<int>(std::lround(std::atan2(ey, ex) / kTurn * kAngleSteps));
   step = ((step % kAngleSteps) + kAngleSteps) % kAngleSteps;
   const bool mirrored = ex * fy - ey * fx < 0;
@@ -260,7 +260,6 @@ bool SpanBlitter::BlitRotated(const Texture& texture, const DrawVertex& a, const
 
 // Samples the source bilinearly at each pixel of the turned rectangle's bounding box.
 void SpanBlitter::MakeTurned(Prepared& p, const Texture& texture, const ScaledKey& key) {
-  constexpr float kTurn = 6.28318530718f;
   const int step = key.angle / 2;
   const bool mirrored = key.angle % 2 != 0;
   const float angle = static_cast<float>(step) * kTurn / kAngleSteps;

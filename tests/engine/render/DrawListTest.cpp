@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -48,6 +49,28 @@ TEST(DrawList, BatchesRunsOfTheSameTextureAndBlendInSortOrder) {
       quads += r.calls[i].indices / 6;
     }
     EXPECT_EQ(quads, c.items.size()) << c.what;
+  }
+}
+
+// A renderer that asks for a rehearsal is handed the very same batches twice, told first what
+// the frame draws; one that does not is handed them once.
+TEST(DrawList, ARehearsalHandsTheBatchesOverTwice) {
+  auto a = Texture::Solid(1, 1, 255, 0, 0), b = Texture::Solid(1, 1, 0, 255, 0);
+  for (bool rehearse : {false, true}) {
+    DrawList list;
+    list.Rect(a.get(), BlendMode::Alpha, 0, 0, 1, 1, 0, 0, 1, 1, Color::White());
+    list.Rect(b.get(), BlendMode::Alpha, 0, 0, 1, 1, 0, 0, 1, 1, Color::White());
+    list.Rect(b.get(), BlendMode::Add, 0, 0, 1, 1, 0, 0, 1, 1, Color::White());
+    RecordingRenderer r;
+    r.rehearse = rehearse;
+    EXPECT_EQ(list.Submit(r), 3);
+    EXPECT_EQ(r.offered, (std::vector<const Texture*>{a.get(), b.get()}));
+    ASSERT_EQ(r.calls.size(), rehearse ? 6u : 3u);
+    EXPECT_EQ(r.rehearsed, rehearse ? 3u : 0u);
+    for (size_t i = 0; i < 3 && rehearse; ++i) {
+      EXPECT_EQ(r.calls[i].texture, r.calls[i + 3].texture);
+      EXPECT_EQ(r.calls[i].blend, r.calls[i + 3].blend);
+    }
   }
 }
 
