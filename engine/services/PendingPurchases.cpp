@@ -45,7 +45,14 @@ std::unique_ptr<PendingPurchases> PendingPurchases::Open(const std::filesystem::
   const std::filesystem::path file = dataDir / kFileName;
   sqlite3* db = nullptr;
   std::string error;
-  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+  // A first launch opens its data folder on several threads at once: none may count on another
+  // having made it.
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec)
+    error = ec.message();
+  else if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+           SQLITE_OK)
     error = db ? sqlite3_errmsg(db) : "out of memory";
   else
     error = SetUp(db);

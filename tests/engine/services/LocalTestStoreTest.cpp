@@ -74,10 +74,13 @@ TEST(LocalTestStoreTest, OfflineStoreFailsInitialisation) {
   EXPECT_EQ(r.events, std::vector<std::string>{"init failed PurchasingUnavailable"});
 }
 
+// The first launch finds no data folder yet: the store makes it rather than keep the purchase
+// in memory only.
 TEST(LocalTestStoreTest, UnansweredPurchaseIsDeliveredAgainUntilComplete) {
-  test::TempDirectory dir;
+  test::TempDirectory parent;
+  const std::filesystem::path dir = parent.Path() / "data";
   {
-    auto store = LocalTestStore::Open(dir.Path(), Listings());
+    auto store = LocalTestStore::Open(dir, Listings());
     Recorder r;
     r.answer = PurchaseProcessingResult::Pending;
     store->Initialize(Config(), r);
@@ -85,7 +88,7 @@ TEST(LocalTestStoreTest, UnansweredPurchaseIsDeliveredAgainUntilComplete) {
     store->Confirm();
   }
   for (const char* expected : {"process coins1000", ""}) {
-    auto store = LocalTestStore::Open(dir.Path(), Listings());
+    auto store = LocalTestStore::Open(dir, Listings());
     Recorder r;
     store->Initialize(Config(), r);
     const std::vector<std::string> want = *expected ? std::vector<std::string>{"initialised test store", expected}
