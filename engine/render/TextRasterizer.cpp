@@ -143,12 +143,29 @@ void TextRasterizer::SetDiskCache(std::optional<TextCache> cache) {
   disk_ = std::move(cache);
 }
 
+namespace {
+// The files in the usual Debian folder, when both are there.
+std::optional<FontFiles> UsualFonts() {
+  const FontFiles files{std::string(SWARMFIRE_FONT_DIR) + "/DejaVuSans.ttf",
+                        std::string(SWARMFIRE_FONT_DIR) + "/DejaVuSans-Bold.ttf"};
+  std::error_code ec;
+  for (const std::string& file : files)
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  return files;
+}
+}  // namespace
+
 TextRasterizer::FontSetup TextRasterizer::SetUpFonts(const FontRecord& record) {
   FontSetup setup;
   setup.error = OpenTtf();
   if (auto recorded = record.Load()) {
     setup.files = std::move(*recorded);
-    setup.recorded = true;
+    setup.source = FontSetup::Source::Record;
+  } else if (auto usual = UsualFonts()) {
+    // A first launch need not wait for fontconfig's whole configuration: the usual files serve
+    // it, and the lookup runs behind for the record.
+    setup.files = std::move(*usual);
+    setup.source = FontSetup::Source::Usual;
   } else {
     setup.files = FindWithFontconfig();
     record.Store(setup.files);
@@ -163,9 +180,10 @@ void TextRasterizer::FindFontsAhead(const std::filesystem::path& cacheFolder) {
 }
 
 void TextRasterizer::RefreshFontsBehind() {
-  if (!setup_ || !setup_->recorded || refresh_.valid()) return;
-  refresh_ = std::async(std::launch::async, [record = record_, files = setup_->files] {
-    if (FontFiles found = FindWithFontconfig(); found != files) record.Store(found);
+  if (!setup_ || setup_->source == FontSetup::Source::LookedUp || refresh_.valid()) return;
+  const bool recorded = setup_->source == FontSetup::Source::Record;
+  refresh_ = std::async(std::launch::async, [record = record_, files = setup_->files, recorded] {
+    if (FontFiles found = FindWithFontconfig(); found != files || !recorded) record.Store(found);
   });
 }
 

@@ -2,7 +2,8 @@
 // Turns UTF-8 text into white textures with DejaVu Sans (SDL2_ttf; the files found through
 // fontconfig, else in the usual Debian folder), cached by content, so labels are tinted by their
 // colour and the same text is never rasterised twice in a row. SDL2_ttf and fontconfig are
-// opened on a helper thread, not at launch, and the files found are recorded for the next one.
+// opened on a helper thread, not at launch, and the files found are recorded for the next one
+// (a first launch uses the usual files meanwhile).
 // Text is drawn at the design size but rasterised at the output's pixel size, so it is as sharp
 // in a 4K window as at 720p.
 #include <array>
@@ -66,7 +67,9 @@ class TextRasterizer {
   TextRasterizer() = default;
   struct FontSetup {
     FontFiles files;
-    bool recorded = false;  // read from the record, not looked up
+    // Looked up now; or read from the record, or the usual files of a first launch: those two
+    // are looked up again behind, once the first frame is on screen, and recorded.
+    enum class Source { LookedUp, Record, Usual } source = Source::LookedUp;
     std::string error;      // why SDL2_ttf cannot be used; empty when it can
   };
   static FontSetup SetUpFonts(const FontRecord& record);

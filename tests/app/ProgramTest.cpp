@@ -186,6 +186,7 @@ TEST(ProgramTest, ASecondLaunchDrawsTheFirstOnesPictureFromWhatItKept) {
   size_t kept = 0;
   for (const auto& entry : fs::recursive_directory_iterator(data / "cache")) kept += entry.is_regular_file();
   EXPECT_GT(kept, 10u);
+  EXPECT_TRUE(fs::exists(data / "cache" / "fonts-r1.txt"));  // the fonts the first one looked up
   ASSERT_FALSE(pictures[0].empty());
   EXPECT_TRUE(pictures[0] == pictures[1]);
 }
