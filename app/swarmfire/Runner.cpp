@@ -147,9 +147,8 @@ void Runner::Frame() {
   // A recorded window still waits out the frame rate but runs the headless frame time, so its
   // replay runs the very same frames.
   // The first windowed frame is shown at once: there is no earlier frame to pace it against.
-  double seconds = options_.headless                   ? kFixedFrame
-                   : std::exchange(firstFrame_, false) ? 0.0
-                                                       : display_->NextFrameSeconds();
+  const bool first = std::exchange(firstFrame_, false);
+  double seconds = options_.headless ? kFixedFrame : first ? 0.0 : display_->NextFrameSeconds();
   network_->Service();
   world_->Frame(fixedFrames() ? kFixedFrame : seconds);
   if (options_.headless) PaceOnline();
@@ -158,7 +157,7 @@ void Runner::Frame() {
   // After drawing: the first frame is on screen before the sound device starts opening and the
   // art asked for ahead starts being made.
   audio_->Update();
-  if (std::exchange(artHeld_, false)) GameArt::StartMakingAhead();
+  if (first) GameArt::StartMakingAhead();
 }
 
 void Runner::PaceOnline() {

@@ -50,7 +50,6 @@ class Runner {
   size_t nextStep_ = 0;
   bool quit_ = false;
   bool firstFrame_ = true;
-  bool artHeld_ = true;  // the art asked for ahead waits for the first frame
   bool dumpFailed_ = false;  // a scripted dump failed: the run still goes on, its exit code says so
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Display> display_;

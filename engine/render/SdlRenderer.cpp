@@ -117,10 +117,15 @@ void SdlRenderer::FlushPending(const Texture* texture, BlendMode blend) {
 
 bool SdlRenderer::BeginRehearsal(std::span<const Texture* const> textures) {
   // Worth it when the frame brings several textures not drawn before (a scene's first frame):
-  // each has its pixels to make, and runs or resized copies to prepare.
+  // each has its pixels to make, and runs or resized copies to prepare. The frame's textures
+  // count as drawn from here on.
   int fresh = 0;
-  for (const Texture* t : textures)
-    if (t && !drawn_.contains(t->id()) && ++fresh == 2) break;
+  for (const Texture* t : textures) {
+    if (!t) continue;
+    auto [it, inserted] = drawn_.try_emplace(t->id(), frame_);
+    it->second = frame_;
+    fresh += inserted;
+  }
   if (fresh < 2) return false;
   rehearsing_ = true;
   blitter_.SetRehearsing(true);
@@ -144,7 +149,6 @@ void SdlRenderer::EndRehearsal() {
 
 void SdlRenderer::DrawTriangles(const Texture* texture, BlendMode blend, std::span<const DrawVertex> vertices,
                                 std::span<const int> indices) {
-  if (texture && !rehearsing_) drawn_[texture->id()] = frame_;
   if (snapToPixels_) {
     SnapQuads(vertices, indices, snapped_);
     vertices = snapped_;

@@ -62,7 +62,7 @@ class SdlRenderer final : public Renderer {
   std::vector<int> pendingIndices_;
   std::unordered_map<uint64_t, Cached> cache_;
   uint64_t frame_ = 0;
-  std::unordered_map<uint64_t, uint64_t> drawn_;  // texture id: the frame it was last drawn
+  std::unordered_map<uint64_t, uint64_t> drawn_;  // texture id: the last frame that drew it
   bool rehearsing_ = false;
   std::vector<const Texture*> warm_;  // drawn through SDL: their pixels are made ahead
   // Make a frame's new pictures side by side: a few, as more start slower than they help.
